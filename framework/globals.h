@@ -1,0 +1,70 @@
+// The global parameter variables through which every framework routine and
+// every lesson communicates.  All numbers start at 0 and all texts empty;
+// routines rely on that for their defaults.  A name here must not be declared
+// again in a lesson class (a check in the tests looks for that): a second
+// member of the same name would silently hide this one.
+#pragma once
+
+#include "framework/arrays.h"
+#include "platform/sjis.h"
+
+namespace fw {
+
+using Str = pf::Sjis;
+
+struct Globals {
+    // --- start-up and program-wide state ----------------------------------
+    float CCC0 = 0, CCC1 = 0, CCC2 = 0, CCC3 = 0;  // saved text colour, colours
+    float KAIX = 0, KAIY = 0;                      // answer field
+    Str TITLE_S;
+    float SAIGO = 0;
+    float A = 0, B = 0, C = 0;
+    Str A_S, B_S, C_S;
+    float PI = 0;
+    float DR = 0;  // saved pen width
+    float X = 0, Y = 0;
+    Str AA_S;
+    Str I_S;  // last key read
+
+    // --- typed-number field ------------------------------------------------
+    Str AINP_S;
+    float AINP = 0;
+
+    // --- shared scratch ----------------------------------------------------
+    float I = 0, II = 0, N = 0, N1 = 0, N2 = 0;
+    float D = 0, R = 0;
+    Str R_S;
+
+    // --- points, directions and mark parameters ----------------------------
+    float AX = 0, AY = 0, BX = 0, BY = 0, CX = 0, CY = 0, DX = 0, DY = 0, EX = 0, EY = 0;
+    float AX2 = 0, AY2 = 0;
+    float ZX = 0, ZY = 0, ZX0 = 0, ZY0 = 0, ZX1 = 0, ZY1 = 0, ZX2 = 0, ZY2 = 0;
+    float HH1 = 0, HH2 = 0, HH3 = 0, HH4 = 0, HH5 = 0, HHP = 0;
+    float ITI = 0, NAGASA = 0, AAAX = 0, AAAY = 0, MU_DO = 0;
+    Str AAA_S;
+    float HONSU = 0, AIDA = 0, NAKA = 0;
+    float MUKI = 0, YA = 0, KAKUDO = 0, TAKASA = 0;
+    float HABA = 0, TATE = 0, SIZE = 0, SIZE1 = 0, KAKU = 0;
+    float GGX = 0, GGY = 0;
+    float GX0 = 0, GY0 = 0, GX1 = 0, GY1 = 0, GX2 = 0, GY2 = 0;
+
+    // --- text output state shared by the text routines ---------------------
+    float LLT = 0, XX1 = 0, YY1 = 0;
+    Str AA1_S;
+    float JYOU = 0, JYOUK = 0, KAKKO = 0, BUN = 0, HAN = 0;
+    float TX = 0, TY = 0, TXM = 0, HROOT = 0, XT = 0, LEM = 0;
+    Str X9_S, X8_S;
+    float KB8 = 0, IB8 = 0;
+
+    // --- text routines (prompts, key wait, text, boxes, fractions) ---------
+
+    // --- geometry routines (marks, grids, polygons, arcs, axes) ------------
+
+    // --- the 25 arrays, created by the start-up ----------------------------
+    Array1<Str> F_SA, T_SA, TANI_SA, KKAI_SA, X_SA, Y_SA, RAB_SA, RABM_SA, R1B_SA;
+    Array2<Str> TKAI_SA;
+    Array1<float> F_A, T_A, SFU_A, XW_A, YW_A, X_A, Y_A, R_A, H_A, HH_A, XX_A, YY_A, U_A, V_A;
+    Array2<float> G_A;
+};
+
+}  // namespace fw

@@ -1,0 +1,72 @@
+// The retained screen: every drawing operation since the screen was last
+// cleared, in order.  Both backends render it through the canvas, so the
+// window can be drawn again sharp at any size, and the headless platform
+// writes it as a display list.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/sjis.h"
+
+namespace pf {
+
+struct FontState {
+    Sjis face;
+    float size = 16;
+    bool bold = false;
+    bool italic = false;
+};
+
+struct Op {
+    enum class Kind { Line, Box, Circle, Polyline, Text, Clear };
+    Kind kind = Kind::Line;
+    std::uint64_t serial = 0;
+    // Line and box: the two points.  Circle: centre in x1, y1 and radius r.
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0, r = 0;
+    float start = 0, end = 0;  // circle
+    int colour = 0;
+    int fill = Platform::kNoFill;  // box, circle, polyline
+    bool filled = false;           // circle, polyline
+    int width = 3;                 // pen width in force
+    std::vector<Point> pts;        // polyline
+    Sjis text;                     // text
+    int fa = 1, fb = 1;            // text
+    FontState font;                // text
+
+    // One display-list line: the operation's name first; a text line ends
+    // with the drawn text in double quotes, as UTF-8.
+    std::string display_line() const;
+};
+
+class Scene {
+public:
+    // Adds an operation and returns it (with its serial number).
+    const Op& add(Op op);
+    // Everything drawn is gone (a clear, or a box over the whole layout).
+    void reset();
+    const std::vector<Op>& ops() const { return ops_; }
+    // Bumped whenever ops already rendered were dropped without being
+    // painted over, so a renderer must start again.
+    std::uint64_t generation() const { return generation_; }
+    std::uint64_t last_serial() const { return serial_; }
+
+private:
+    std::vector<Op> ops_;
+    std::uint64_t serial_ = 0;
+    std::uint64_t generation_ = 0;
+};
+
+struct Rect {
+    float x1, y1, x2, y2;
+    bool inside(const Rect& o) const { return x1 >= o.x1 && y1 >= o.y1 && x2 <= o.x2 && y2 <= o.y2; }
+};
+// A generous bound of what an operation can paint, in logical units.
+Rect op_bounds(const Op& op);
+
+std::string format_number(float v);
+std::string quote_text(const std::string& utf8);
+
+}  // namespace pf

@@ -1,0 +1,114 @@
+#include "platform/headless/headless_platform.h"
+
+#include <sstream>
+
+#include "platform/failure.h"
+
+namespace pf {
+
+void HeadlessPlatform::add_keys(std::vector<Sjis> keys) {
+    for (auto& k : keys) keys_.push_back(std::move(k));
+}
+
+void HeadlessPlatform::type(const std::string& script_text) {
+    std::vector<Sjis> keys;
+    std::string error;
+    if (!parse_key_script(script_text, keys, error)) throw std::invalid_argument(error);
+    add_keys(std::move(keys));
+}
+
+Sjis HeadlessPlatform::inkey() {
+    ++queries_;
+    // A key is "typed" only once the program has looked and found nothing,
+    // so a loop that empties the queue never eats the script.
+    if (!polled_empty_) {
+        polled_empty_ = true;
+        return {};
+    }
+    if (keys_.empty()) run_out();
+    polled_empty_ = false;
+    Sjis k = keys_.front();
+    keys_.pop_front();
+    if (on_key_) on_key_(k);
+    ++delivered_;
+    return k;
+}
+
+float HeadlessPlatform::rnd() {
+    if (!randoms_.empty()) {
+        float v = randoms_.front();
+        randoms_.pop_front();
+        return v;
+    }
+    return CanvasPlatform::rnd();
+}
+
+void HeadlessPlatform::idle() {
+    // The error screen waits for the window to close; headless, that is when
+    // there are no more keys (keys pressed there change nothing).
+    keys_.clear();
+    run_out();
+}
+
+void HeadlessPlatform::run_out() {
+    ended_ = true;
+    if (on_key_) on_key_(Sjis());
+    throw ProgramEnd{};
+}
+
+void HeadlessPlatform::end() {
+    // The program ended itself: the last screen is still wanted.
+    ended_ = true;
+    if (on_key_) on_key_(Sjis());
+    throw ProgramEnd{};
+}
+
+bool parse_key_script(const std::string& utf8, std::vector<Sjis>& keys, std::string& error) {
+    std::istringstream in(utf8);
+    std::string line;
+    int line_no = 0;
+    while (std::getline(in, line)) {
+        ++line_no;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        std::size_t i = 0;
+        while (i < line.size()) {
+            if (line[i] == '{') {
+                auto close = line.find('}', i);
+                std::string name = close == std::string::npos ? "" : line.substr(i + 1, close - i - 1);
+                char code = 0;
+                if (name == "Enter") code = key::kEnter;
+                else if (name == "Backspace") code = key::kBackspace;
+                else if (name == "Left") code = key::kLeft;
+                else if (name == "Right") code = key::kRight;
+                else if (name == "Up") code = key::kUp;
+                else if (name == "Down") code = key::kDown;
+                else if (name == "Clear") code = key::kClear;
+                if (code == 0) {
+                    error = "line " + std::to_string(line_no) + ": unknown key {" + name + "}";
+                    return false;
+                }
+                keys.push_back(Sjis::from_bytes(std::string(1, code)));
+                i = close + 1;
+                continue;
+            }
+            // One UTF-8 character, as typed.
+            std::size_t len = 1;
+            unsigned char c = static_cast<unsigned char>(line[i]);
+            if (c >= 0xF0) len = 4;
+            else if (c >= 0xE0) len = 3;
+            else if (c >= 0xC0) len = 2;
+            std::string ch = line.substr(i, len);
+            std::string sj;
+            if (!utf8_to_sjis(ch, sj)) {
+                error = "line " + std::to_string(line_no) + ": key has no CP932 form";
+                return false;
+            }
+            keys.push_back(Sjis::from_bytes(sj));
+            i += len;
+        }
+    }
+    return true;
+}
+
+}  // namespace pf

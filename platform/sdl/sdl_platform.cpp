@@ -1,0 +1,224 @@
+#include "platform/sdl/sdl_platform.h"
+
+#include <SDL.h>
+
+#include <cstring>
+#include <ctime>
+#include <stdexcept>
+
+#include "platform/canvas/canvas.h"
+#include "platform/failure.h"
+
+namespace pf {
+
+SdlPlatform::SdlPlatform(const std::string& title) {
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        throw std::runtime_error(std::string("SDL_Init: ") + SDL_GetError());
+    }
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1440, 900,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) throw std::runtime_error(std::string("SDL_CreateWindow: ") + SDL_GetError());
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) throw std::runtime_error(std::string("SDL_CreateRenderer: ") + SDL_GetError());
+    SDL_StartTextInput();
+    resize_canvas();
+}
+
+SdlPlatform::~SdlPlatform() {
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+void SdlPlatform::maximize_window() {
+    SDL_MaximizeWindow(window_);
+    pump();
+}
+
+void SdlPlatform::resize_canvas() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (w <= 0 || h <= 0) return;
+    if (canvas_ && canvas_->width() == w && canvas_->height() == h) return;
+    // Drawn again from the scene at the new size: sharp, not a stretched bitmap.
+    canvas_ = std::make_unique<Canvas>(w, h);
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    dirty_ = true;
+    full_upload_ = true;
+}
+
+std::string SdlPlatform::translate(const SDL_Event& e) {
+    if (e.type == SDL_TEXTINPUT) {
+        std::string sj;
+        if (!utf8_to_sjis(e.text.text, sj) || sj.empty()) return {};
+        // One key: the first character.
+        std::size_t n = is_lead_byte(static_cast<unsigned char>(sj[0])) && sj.size() >= 2 ? 2 : 1;
+        return sj.substr(0, n);
+    }
+    if (e.type != SDL_KEYDOWN) return {};
+    const SDL_Keysym& k = e.key.keysym;
+    bool numlock = (k.mod & KMOD_NUM) != 0;
+    switch (k.sym) {
+        case SDLK_RETURN:
+        case SDLK_RETURN2:
+        case SDLK_KP_ENTER:
+            return std::string(1, key::kEnter);
+        case SDLK_BACKSPACE:
+        case SDLK_KP_BACKSPACE:
+            return std::string(1, key::kBackspace);
+        case SDLK_DELETE:
+        case SDLK_CLEAR:
+        case SDLK_KP_CLEAR:
+            return std::string(1, key::kClear);
+        case SDLK_RIGHT:
+            return std::string(1, key::kRight);
+        case SDLK_LEFT:
+            return std::string(1, key::kLeft);
+        case SDLK_UP:
+            return std::string(1, key::kUp);
+        case SDLK_DOWN:
+            return std::string(1, key::kDown);
+        case SDLK_ESCAPE:
+            return std::string(1, '\x1b');
+        case SDLK_TAB:
+            return std::string(1, '\t');
+        default:
+            break;
+    }
+    if (!numlock) {
+        // The keypad without Num Lock: its arrows, and 5 as Clear.
+        switch (k.sym) {
+            case SDLK_KP_6: return std::string(1, key::kRight);
+            case SDLK_KP_4: return std::string(1, key::kLeft);
+            case SDLK_KP_8: return std::string(1, key::kUp);
+            case SDLK_KP_2: return std::string(1, key::kDown);
+            case SDLK_KP_5: return std::string(1, key::kClear);
+            case SDLK_KP_PERIOD: return std::string(1, key::kClear);
+            default: break;
+        }
+    }
+    // Ctrl+L is the classic form-feed, code 12.
+    if (k.sym == SDLK_l && (k.mod & KMOD_CTRL)) return std::string(1, key::kClear);
+    return {};
+}
+
+void SdlPlatform::handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            closed_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) full_upload_ = true;
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED ||
+                e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
+                resize_canvas();
+            }
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN) dirty_ = true;
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            if (texture_) SDL_DestroyTexture(texture_);
+            texture_ = nullptr;
+            canvas_.reset();
+            resize_canvas();
+            break;
+        default: {
+            std::string k = translate(e);
+            if (!k.empty()) keys_.push_back(Sjis::from_bytes(k));
+            break;
+        }
+    }
+}
+
+void SdlPlatform::pump() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e);
+    last_pump_ = SDL_GetTicks();
+    if (closed_) throw ProgramEnd{};
+}
+
+void SdlPlatform::drawn() {
+    dirty_ = true;
+    // Serve the window between statements, also while a long screen draws.
+    if (SDL_GetTicks() - last_pump_ >= 20) pump();
+}
+
+void SdlPlatform::present() {
+    if (!dirty_ || !canvas_ || !texture_) return;
+    dirty_ = false;
+    canvas_->render(scene_);
+    Canvas::DirtyRect d = canvas_->take_dirty();
+    const unsigned char* px = canvas_->pixels();
+    const int stride = canvas_->stride();
+    const std::size_t size = static_cast<std::size_t>(stride) * static_cast<std::size_t>(canvas_->height());
+    if (full_upload_ || shown_.size() != size) {
+        shown_.assign(px, px + size);
+        SDL_UpdateTexture(texture_, nullptr, px, stride);
+        full_upload_ = false;
+    } else {
+        if (d.w == 0) return;
+        // A prompt redraws its cursor dot on every poll: when the pixels come
+        // out as last shown, there is nothing to present.
+        bool same = true;
+        for (int row = d.y; row < d.y + d.h && same; ++row) {
+            std::size_t off = static_cast<std::size_t>(row) * stride + static_cast<std::size_t>(d.x) * 4;
+            same = std::memcmp(px + off, shown_.data() + off, static_cast<std::size_t>(d.w) * 4) == 0;
+        }
+        if (same) return;
+        for (int row = d.y; row < d.y + d.h; ++row) {
+            std::size_t off = static_cast<std::size_t>(row) * stride + static_cast<std::size_t>(d.x) * 4;
+            std::memcpy(shown_.data() + off, px + off, static_cast<std::size_t>(d.w) * 4);
+        }
+        SDL_Rect r{d.x, d.y, d.w, d.h};
+        SDL_UpdateTexture(texture_, &r, px + static_cast<std::size_t>(d.y) * stride + static_cast<std::size_t>(d.x) * 4,
+                          stride);
+    }
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlPlatform::wait_for_event(int timeout_ms) {
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, timeout_ms)) handle(e);
+    pump();
+}
+
+Sjis SdlPlatform::inkey() {
+    pump();
+    if (keys_.empty()) {
+        present();
+        // Nothing waiting: sleep until an event or a few milliseconds, so a
+        // program idling at a prompt uses next to no CPU.
+        wait_for_event(15);
+        if (keys_.empty()) return {};
+    }
+    Sjis k = keys_.front();
+    keys_.pop_front();
+    return k;
+}
+
+std::string SdlPlatform::time_text() {
+    std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char buf[16];
+    std::strftime(buf, sizeof buf, "%H:%M:%S", &tm);
+    return buf;
+}
+
+void SdlPlatform::idle() {
+    pump();
+    present();
+    keys_.clear();  // keys change nothing here
+    wait_for_event(50);
+}
+
+void SdlPlatform::end() { throw ProgramEnd{}; }
+
+}  // namespace pf

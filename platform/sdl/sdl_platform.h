@@ -1,0 +1,58 @@
+// The real window: a maximised, resizable SDL2 window presenting the canvas,
+// scaled uniformly and letterboxed.  Keys are translated into the programs'
+// key codes; the close button ends the program at once from any state.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/canvas/canvas_platform.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+
+namespace pf {
+
+class SdlPlatform : public CanvasPlatform {
+public:
+    explicit SdlPlatform(const std::string& title);
+    ~SdlPlatform() override;
+
+    void maximize_window() override;
+    Sjis inkey() override;
+    std::string time_text() override;
+    void idle() override;
+    [[noreturn]] void end() override;
+
+    // Translation of one SDL event into the programs' key text (empty when
+    // the event gives no key).  Public for the tests.
+    static std::string translate(const SDL_Event& e);
+
+protected:
+    void drawn() override;
+
+private:
+    void pump();
+    void present();
+    void wait_for_event(int timeout_ms);
+    void resize_canvas();
+    void handle(const SDL_Event& e);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    std::unique_ptr<Canvas> canvas_;
+    std::deque<Sjis> keys_;
+    bool dirty_ = true;
+    bool closed_ = false;
+    std::uint32_t last_pump_ = 0;
+    std::vector<unsigned char> shown_;  // the pixels last presented
+    bool full_upload_ = true;
+};
+
+}  // namespace pf

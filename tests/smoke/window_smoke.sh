@@ -1,0 +1,2 @@
+#!/usr/bin/env bash
+echo "window smoke: not written yet"

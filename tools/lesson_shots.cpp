@@ -1,0 +1,96 @@
+// lesson-shots PROGRAM KEYS OUTDIR [--time HH:MM:SS]
+//
+// Runs a lesson program on the headless platform with the keys of a key
+// script.  At every key query that finds the script's next key it writes
+// OUTDIR/NNN.png (the screen as shown) and OUTDIR/NNN.txt (the display list of
+// everything drawn since the previous one); when the keys run out it writes
+// the last screen and ends with status 0.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "lessons/programs.h"
+#include "platform/headless/headless_platform.h"
+
+namespace {
+
+int usage() {
+    std::cerr << "usage: lesson-shots PROGRAM KEYS OUTDIR [--time HH:MM:SS]\n"
+                 "  PROGRAM  belmora, cadrisk, esquell or frandle\n"
+                 "  KEYS     key script: characters as typed; {Enter} {Backspace} {Left} {Right}\n"
+                 "           {Up} {Down} {Clear} as named keys; blank lines and # lines are skipped\n"
+                 "  OUTDIR   where NNN.png and NNN.txt are written\n"
+                 "  --time   fixes the clock (drills draw the same problems)\n";
+    return 2;
+}
+
+bool valid_time(const std::string& t) {
+    if (t.size() != 8 || t[2] != ':' || t[5] != ':') return false;
+    for (int i : {0, 1, 3, 4, 6, 7}) {
+        if (t[static_cast<std::size_t>(i)] < '0' || t[static_cast<std::size_t>(i)] > '9') return false;
+    }
+    return std::stoi(t.substr(0, 2)) < 24 && std::stoi(t.substr(3, 2)) < 60 && std::stoi(t.substr(6, 2)) < 60;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4 && argc != 6) return usage();
+    std::string program = argv[1], keys_path = argv[2], out_dir = argv[3];
+    std::string time = "12:00:00";
+    if (argc == 6) {
+        if (std::string(argv[4]) != "--time" || !valid_time(argv[5])) return usage();
+        time = argv[5];
+    }
+
+    std::ifstream in(keys_path, std::ios::binary);
+    if (!in) {
+        std::cerr << "lesson-shots: cannot read " << keys_path << "\n";
+        return 2;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<pf::Sjis> keys;
+    std::string error;
+    if (!pf::parse_key_script(text.str(), keys, error)) {
+        std::cerr << "lesson-shots: " << keys_path << ": " << error << "\n";
+        return 2;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(out_dir, ec);
+    if (ec) {
+        std::cerr << "lesson-shots: cannot create " << out_dir << ": " << ec.message() << "\n";
+        return 2;
+    }
+
+    pf::HeadlessPlatform platform(std::move(keys));
+    platform.set_time(time);
+    auto app = lessons::make_program(program, platform);
+    if (!app) return usage();
+
+    int shot = 0;
+    bool write_failed = false;
+    platform.on_key([&](const pf::Sjis&) {
+        char name[32];
+        std::snprintf(name, sizeof name, "%03d", ++shot);
+        std::filesystem::path base = std::filesystem::path(out_dir) / name;
+        if (!platform.write_png(base.string() + ".png")) write_failed = true;
+        std::ofstream list(base.string() + ".txt", std::ios::binary);
+        for (const auto& line : platform.take_display_list()) list << line << "\n";
+        if (!list) write_failed = true;
+    });
+    int status = app->run();
+    if (write_failed) {
+        std::cerr << "lesson-shots: could not write all screens to " << out_dir << "\n";
+        return 1;
+    }
+    if (platform.missing_glyphs() > 0) {
+        std::cerr << "lesson-shots: warning: " << platform.missing_glyphs()
+                  << " character(s) had no glyph in any installed face\n";
+    }
+    std::cout << shot << " screens written to " << out_dir << "\n";
+    return status;
+}
