@@ -25,9 +25,16 @@ framework = set()
 for h in (root / "framework").glob("*.h"):
     framework |= names(h)
 bad = []
-for h in (root / "lessons").rglob("*.h"):
-    for n in sorted(names(h) & framework):
-        bad.append(f"{h.relative_to(root)}: {n} hides the framework global of that name")
+for d in sorted(p for p in (root / "lessons").iterdir() if p.is_dir()):
+    seen = {}
+    for h in sorted(d.rglob("*.h")):
+        for n in sorted(names(h)):
+            if n in framework:
+                bad.append(f"{h.relative_to(root)}: {n} hides the framework global of that name")
+            elif n in seen:
+                bad.append(f"{h.relative_to(root)}: {n} is declared again (first in {seen[n]})")
+            else:
+                seen[n] = h.relative_to(root)
 if bad:
     print("\n".join(bad))
     sys.exit(1)

@@ -1,11 +1,11 @@
-// Belmora: its main menu and sections.
+// Belmora: its main menu and the proof-method section.
 #pragma once
 
-#include "framework/framework.h"
+#include "lessons/belmora/sections.h"
 
 namespace lessons {
 
-class Belmora : public fw::Framework {
+class Belmora : public BelmoraSections {
 public:
     explicit Belmora(pf::Platform& platform);
 

@@ -2,7 +2,7 @@
 
 namespace lessons {
 
-Belmora::Belmora(pf::Platform& platform) : fw::Framework(platform, fw::Str("Belmora")) {}
+Belmora::Belmora(pf::Platform& platform) : BelmoraSections(platform, fw::Str("Belmora")) {}
 
 // Until the lessons are in, the program shows its title and waits for the
 // window to be closed.

@@ -1,0 +1,20 @@
+// Belmora's sections 2 to 5: proofs with reasons, two pupils' proofs and the
+// chapter problems.  The main menu (belmora.h) enters them.
+#pragma once
+
+#include "framework/framework.h"
+
+namespace lessons {
+
+class BelmoraSections : public fw::Framework {
+public:
+    using fw::Framework::Framework;
+
+protected:
+    void GROUNDS_SECTION();
+    void ELEMENTARY_PROBLEMS_SECTION();
+    void CHAPTER_PROBLEMS_A_SECTION();
+    void CHAPTER_PROBLEMS_B_SECTION();
+};
+
+}  // namespace lessons
