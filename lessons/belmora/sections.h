@@ -2,13 +2,13 @@
 // chapter problems.  The main menu (belmora.h) enters them.
 #pragma once
 
-#include "framework/framework.h"
+#include "lessons/common/lesson_base.h"
 
 namespace lessons {
 
-class BelmoraSections : public fw::Framework {
+class BelmoraSections : public LessonBase {
 public:
-    using fw::Framework::Framework;
+    using LessonBase::LessonBase;
 
 protected:
     void GROUNDS_SECTION();

@@ -1,11 +1,11 @@
 // Frandle: its main menu and sections.
 #pragma once
 
-#include "framework/framework.h"
+#include "lessons/common/lesson_base.h"
 
 namespace lessons {
 
-class Frandle : public fw::Framework {
+class Frandle : public LessonBase {
 public:
     explicit Frandle(pf::Platform& platform);
 

@@ -2,7 +2,7 @@
 
 namespace lessons {
 
-Frandle::Frandle(pf::Platform& platform) : fw::Framework(platform, fw::Str("Frandle")) {}
+Frandle::Frandle(pf::Platform& platform) : LessonBase(platform, fw::Str("Frandle")) {}
 
 // Until the lessons are in, the program shows its title and waits for the
 // window to be closed.

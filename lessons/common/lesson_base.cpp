@@ -1,0 +1,1 @@
+#include "lessons/common/lesson_base.h"
