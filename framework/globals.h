@@ -57,6 +57,31 @@ struct Globals {
     float KB8 = 0, IB8 = 0;
 
     // --- text routines (prompts, key wait, text, boxes, fractions) ---------
+    // The rest of a text while a stacked fraction is drawn; the math
+    // renderer's count; byte lengths and search results of the renderer.
+    Str AA_A_S;
+    float NAG = 0, TA1 = 0, TA2 = 0, TA3 = 0, TA5 = 0, TA6 = 0;
+    // Stacked fractions.
+    float YT = 0, TBSI = 0, TBBO = 0, NAGA = 0, TBSI1 = 0, TBBO1 = 0, BSEN = 0;
+    Str RTASKAI1_S, RTASKAI2_S;
+    // Plain text path and its symbol tables.
+    float L = 0, LE = 0;
+    Str HENK_S, HENK1_S, HENK2_S, HENK3_S;
+    // Typed-number field: x of the next echo and y of the field.
+    float XX = 0, YY = 0;
+    float FKIG = 0, HHKIG = 0;
+    // Text boxes, the brace and the operation layout.
+    float X1 = 0, X2 = 0, X3 = 0, X4 = 0;
+    float Y1 = 0, Y2 = 0, Y3 = 0, Y4 = 0, Y5 = 0, Y6 = 0, Y7 = 0, Y22 = 0;
+    float KAKKO1 = 0, LT = 0, LT1 = 0, LT2 = 0;
+    Str MOTOA_S, A1_S, A2_S, ENZAN_S;
+    // The lessons' text cursor (the operation layout also leaves positions here).
+    float XI0 = 0, XI1 = 0, XI2 = 0, XI3 = 0, YI1 = 0;
+    // Fraction formatting and the fraction sum.
+    float DS = 0, DB = 0, DS1 = 0, DB1 = 0, DS2 = 0, DS4 = 0, YAK = 0, YAK1 = 0, E1 = 0, E2 = 0, LB8 = 0;
+    float DSM1 = 0, DBM1 = 0, DSM2 = 0, DBM2 = 0;
+    Str DS_S, DB_S, DS1_S, DS2_S, DS3_S, DS4_S, DA1_S, FDS1_S, TKAI1_S, TKAI2_S;
+    Str A3_S, A4_S, A5_S, A11_S, A21_S, A31_S, A41_S, B1_S, B2_S, B3_S, B4_S;
 
     // --- geometry routines (marks, grids, polygons, arcs, axes) ------------
     float AX1 = 0, AY1 = 0, BX1 = 0, BY1 = 0, AIDA1 = 0;  // segment marks
