@@ -101,10 +101,10 @@ struct Globals {
     Str P1_S, P2_S;
     float XG = 0, YG = 0, GX = 0, GY = 0, KASANARIX = 0, KASANARIY = 0;  // plotted points
     float IROIRO = 0, AA = 0, BB = 0, CC = 0;            // equation graphs
-    float X1 = 0, Y1 = 0, GX5 = 0, GY5 = 0;
+    float GX5 = 0, GY5 = 0;  // and X1, Y1 of the text section
     float GX3 = 0, GY3 = 0, GX4 = 0, GY4 = 0;            // slope triangle
     Str HYOUJI_S, X_S, Y_S;
-    float SOSU = 0, SOSU1 = 0, Q = 0, TJ = 0, KOSUU = 0, TA1 = 0;  // whole-number helpers
+    float SOSU = 0, SOSU1 = 0, Q = 0, TJ = 0, KOSUU = 0;  // whole-number helpers (and TA1)
     // The prime index and the divisor count.  Inside the framework the
     // platform reference P hides it: write Globals::P there.
     float P = 0;
