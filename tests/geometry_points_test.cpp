@@ -3,6 +3,7 @@
 // helpers.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -611,6 +612,22 @@ TEST_F(PointsTest, SlopeLabelsStartWhereTheyShould) {
     f.GX3 = 200, f.GY3 = 280, f.GX4 = 360, f.GY4 = 400, f.HYOUJI_S = "y";
     f.DRAW_SLOPE_TRIANGLE();
     EXPECT_EQ(f.Y, 280);
+}
+
+TEST_F(PointsTest, GraphScreenRendersToPng) {
+    axes_for_graphs(f);
+    f.IROIRO = 3, f.AA = 1, f.BB = 0, f.AA1 = -5, f.AA2 = 5, f.CCC3 = 3, f.AAA_S = "y=x";
+    f.DRAW_EQUATION_GRAPH();
+    f.IROIRO = 4, f.AA = 2, f.BB = 0, f.CC = -6, f.BB1 = -2, f.BB2 = 6, f.CCC3 = 5, f.AAA_S = "x=-3";
+    f.DRAW_EQUATION_GRAPH();
+    f.XG = 3, f.YG = 4, f.R = 7, f.CCC3 = 7, f.AAA_S = "P";
+    f.PLOT_POINT();
+    f.GX3 = 880, f.GY3 = 380, f.GX4 = 1000, f.GY4 = 260, f.SIZE = 40, f.HYOUJI_S = "yy";
+    f.DRAW_SLOPE_TRIANGLE();
+    const std::string dir = std::string(BIN_DIR) + "/../geometry_shots";
+    std::filesystem::create_directories(dir);
+    ASSERT_TRUE(platform.write_png(dir + "/graph.png"));
+    EXPECT_EQ(platform.missing_glyphs(), 0);
 }
 
 // --- square roots ------------------------------------------------------------------
