@@ -20,8 +20,8 @@ void Framework::unit_direction(float x1, float y1, float x2, float y2) {
 
 void Framework::DRAW_TICK_MARKS() {
     unit_direction(AX, AY, BX, BY);
-    BX1 = AX + CX * DIV(A, A + B);
-    BY1 = AY + CY * DIV(A, A + B);
+    BX1 = AX + DIV(CX * A, A + B);
+    BY1 = AY + DIV(CY * A, A + B);
     EX = BX1 - NAGASA * DX;
     EY = BY1 - NAGASA * DY;
     AX1 = EX - NAGASA / 2 * DY;
