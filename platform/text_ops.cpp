@@ -72,6 +72,7 @@ Sjis PF_KLEFT(const Sjis& s, float n) { return PF_KMID(s, 1, n); }
 Sjis PF_KRIGHT(const Sjis& s, float n) {
     auto starts = char_starts(s.bytes());
     std::size_t k = count_arg(n);
+    if (k == 0) return {};
     if (k >= starts.size()) return s;
     return bytes_sub(s.bytes(), starts[starts.size() - k], std::string::npos);
 }
