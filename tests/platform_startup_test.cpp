@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/framework.h"
+#include "support/test_support.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/text_ops.h"
 
@@ -17,30 +18,7 @@ namespace {
 using pf::Op;
 using pf::Sjis;
 
-// A program whose main menu is the test's own code; it ends the program when
-// the code returns.
-class Probe : public fw::Framework {
-public:
-    using Body = std::function<void(Probe&)>;
-    Probe(pf::Platform& p, Body body) : Framework(p, fw::Str("Probe")), body_(std::move(body)) {}
-
-    using fw::FrameworkBase::FLUSH_KEYS;
-    using fw::FrameworkBase::PF_INKEY;
-    using fw::FrameworkBase::PF_LINE;
-    using fw::FrameworkBase::PF_RND;
-    using fw::FrameworkBase::PF_SET_FONT_BOLD;
-    using fw::FrameworkBase::PF_SET_FONT_SIZE;
-    using fw::FrameworkBase::RESEED_RANDOM;
-
-protected:
-    void MAIN_MENU() override {
-        body_(*this);
-        PF_END();
-    }
-
-private:
-    Body body_;
-};
+using testing_support::Probe;
 
 struct SeedRun {
     float seed;
