@@ -275,4 +275,159 @@ TEST(FrandleFigures, SamplePolygonsDrawOnlyTheirEdges) {
     EXPECT_EQ(lines, 30);
 }
 
+TEST(FrandleFigures, ExtendedPentagon) {
+    ProgramRun r = run_program("frandle", "2{Enter}1{Enter}xxxxx");
+    expect_points(r, {
+                         {0, 1010, 330},          {1, 1010, 130},          {2, 819.79f, 268.20f},
+                         {3, 892.44f, 491.80f},   {4, 1127.56f, 491.80f},  {5, 1200.21f, 268.20f},
+                         {6, 914.89f, 60.90f},    {7, 1105.11f, 60.90f},   {11, 946.60f, 83.93f},
+                         {12, 756.39f, 314.26f},  {13, 916.66f, 566.34f},  {14, 1205.93f, 491.80f},
+                         {15, 1224.43f, 193.66f},
+                     });
+    EXPECT_EQ(r.program->R1, 200);
+    EXPECT_EQ(r.program->KAKU, 5);
+}
+
+TEST(FrandleFigures, Heptagon) {
+    ProgramRun r = run_program("frandle", "2{Enter}3{Enter}xxxxxxxxx");
+    expect_points(r, {
+                         {0, 1010, 400},
+                         {1, 1010, 200},
+                         {2, 853.63f, 275.30f},
+                         {3, 815.01f, 444.50f},
+                         {4, 923.22f, 580.19f},
+                         {5, 1096.78f, 580.19f},
+                         {6, 1204.99f, 444.51f},
+                         {7, 1166.37f, 275.30f},
+                     });
+    for (int k = 1; k <= 7; ++k) {
+        EXPECT_EQ(r.program->G_A(1, k), r.program->X_A(k));
+        EXPECT_EQ(r.program->G_A(2, k), r.program->Y_A(k));
+    }
+}
+
+// The triangle-count table's anchors, and the cell of each answer.
+TEST(FrandleFigures, TriangleCountTable) {
+    ProgramRun r = run_program("frandle", "2{Enter}2{Enter}" + std::string(23, 'x'));
+    EXPECT_EQ(r.program->X_A(11), 76);
+    EXPECT_EQ(r.program->X_A(12), 266);
+    EXPECT_EQ(r.program->Y_A(11), 140);
+    EXPECT_EQ(r.program->Y_A(12), 190);
+    EXPECT_EQ(r.program->Y_A(13), 240);
+    // Screen 2 starts after the 12th key: the empty table (3 rows of 7 cells) at once.
+    int cells = 0;
+    for (const auto& op : r.screens[4 + 12]) cells += op.kind == Op::Kind::Box && op.colour == 3;
+    EXPECT_EQ(cells, 21);
+    // "n-2" goes into row 2 of the last column, in colour 5.
+    bool n_minus_2 = false;
+    for (const auto& op : r.screens[4 + 12 + 9]) {
+        n_minus_2 |= op.kind == Op::Kind::Box && op.x1 == 1026 && op.y1 == 190 && op.x2 == 1178 && op.y2 == 240 &&
+                     op.fill == 15;
+    }
+    EXPECT_TRUE(n_minus_2);
+    EXPECT_EQ(visible_joined(r.screens.back()).substr(0, std::string("理由").size()), "理由");
+}
+
+// ---------------------------------------------------------------------------
+// Revealed answers of the blank derivations
+
+struct Answer {
+    float width;
+    const char* text;  // as shown: "*" as "×"; "-", "+" and "=" are strokes
+    float y;           // the text line
+    float x;           // the box's left edge where it is fixed, else -1
+};
+
+struct Derivation {
+    const char* name;
+    int item;
+    int labels_screen;  // the screen that shows the labelled boxes
+    std::vector<const char*> labels;
+    std::vector<Answer> answers;
+};
+
+const Derivation kDerivations[] = {
+    {"InteriorSum",
+     3,
+     5,
+     {"ア", "イ", "ウ", "エ", "オ"},
+     {{72, "2", 150, -1},
+      {180, "内角の和", 270, -1},
+      {108, "180°", 330, -1},
+      {396, "180°×(辺の数2)", 450, 36},
+      {288, "180°×(n2)", 510, -1}}},
+    {"InnerPoint",
+     4,
+     5,
+     {"ア", "イ", "ウ", "エ"},
+     {{144, "辺の数", 150, 46}, {108, "360°", 270, 36}, {108, "180°", 390, -1}, {432, "180°×(辺の数)360°", 510, 36}}},
+    {"ExteriorSumPentagon",
+     5,
+     4,
+     {"ア", "イ", "ウ", "エ", "オ", "ウ", "オ", "カ"},
+     {{108, "180°", 90, -1},
+      {108, "180°", 210, 46},
+      {108, "900°", 210, -1},
+      {144, "(52)", 330, -1},
+      {108, "540°", 330, -1},
+      {108, "900°", 450, 46},
+      {108, "540°", 450, -1},
+      {108, "360°", 450, -1}}},
+};
+
+// The answer boxes drawn on a screen, in drawing order.
+std::vector<const Op*> answer_boxes(const std::vector<Op>& ops) {
+    std::vector<const Op*> out;
+    for (const auto& op : ops) {
+        if (op.kind == Op::Kind::Box && op.colour == 3 && op.fill == 13 && op.y2 - op.y1 == 50) out.push_back(&op);
+    }
+    return out;
+}
+
+std::string text_in_box(const std::vector<Op>& ops, const Op& box, int colour) {
+    std::string s;
+    for (const auto& t : visible_texts(ops)) {
+        if (t.colour == colour && t.y == box.y1 + 3 && t.x >= box.x1 && t.x < box.x2) s += t.text;
+    }
+    return s;
+}
+
+class BlankDerivation : public ::testing::TestWithParam<Derivation> {};
+
+TEST_P(BlankDerivation, LabelsThenAnswersInBoxOrder) {
+    const Derivation& d = GetParam();
+    std::size_t n = d.answers.size();
+    ProgramRun r = run_program("frandle", "2{Enter}" + std::to_string(d.item) + "{Enter}" +
+                                              std::string(static_cast<std::size_t>(d.labels_screen - 3) + n, 'x'));
+    ASSERT_GE(r.screens.size(), static_cast<std::size_t>(d.labels_screen) + n + 1);
+    auto labelled = answer_boxes(r.screens[static_cast<std::size_t>(d.labels_screen)]);
+    ASSERT_EQ(labelled.size(), n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Answer& a = d.answers[i];
+        SCOPED_TRACE("box " + std::to_string(i + 1));
+        EXPECT_EQ(text_in_box(r.screens[static_cast<std::size_t>(d.labels_screen)], *labelled[i], 5), d.labels[i]);
+        // Each key redraws exactly the next box at its place, with its answer.
+        const auto& screen = r.screens[static_cast<std::size_t>(d.labels_screen) + 1 + i];
+        auto boxes = answer_boxes(screen);
+        ASSERT_EQ(boxes.size(), 1u);
+        const Op& b = *boxes[0];
+        EXPECT_EQ(b.x1, labelled[i]->x1);
+        EXPECT_EQ(b.y1, a.y - 3);
+        EXPECT_EQ(b.x2 - b.x1, a.width);
+        if (a.x >= 0) EXPECT_EQ(b.x1, a.x);
+        EXPECT_EQ(r.program->T_A(static_cast<float>(i + 1)), b.x1);
+        EXPECT_EQ(r.program->F_A(static_cast<float>(i + 1)), a.y);
+        EXPECT_EQ(text_in_box(screen, b, 5), a.text);
+        // Nothing else is written in the answer colour.
+        std::string others;
+        for (const auto& t : visible_texts(screen)) {
+            if (t.colour == 5 && !(t.y == a.y && t.x >= b.x1 && t.x < b.x2)) others += t.text;
+        }
+        EXPECT_EQ(others, "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, BlankDerivation, ::testing::ValuesIn(kDerivations),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
