@@ -430,4 +430,52 @@ TEST_P(BlankDerivation, LabelsThenAnswersInBoxOrder) {
 INSTANTIATE_TEST_SUITE_P(All, BlankDerivation, ::testing::ValuesIn(kDerivations),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// ---------------------------------------------------------------------------
+// The splits of section 1: the dot on the quadrilateral, then each polygon's
+// lines on its own key, all from the splitting point.
+
+struct SplitCase {
+    int item;
+    int dot_colour;
+    float from_x, from_y;  // the quadrilateral's splitting point
+    int lines[5];
+};
+
+const SplitCase kSplits[] = {
+    {2, 3, 117.0f, 378.7f, {1, 3, 4, 5, 6}},
+    {3, 7, 258.0f, 430.0f, {4, 5, 6, 7, 8}},
+    {4, 3, 258.0f, 536.1f, {4, 5, 6, 7, 8}},
+};
+
+class Split : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(Split, DotAndLinesPerPolygon) {
+    const SplitCase& c = GetParam();
+    ProgramRun r = run_program("frandle", "1{Enter}" + std::to_string(c.item) + "{Enter}" + std::string(14, 'x'));
+    int dots = 0;
+    for (const auto& op : r.screens[5]) {
+        if (op.kind != Op::Kind::Circle) continue;
+        ++dots;
+        EXPECT_EQ(op.colour, c.dot_colour);
+        EXPECT_NEAR(op.x1, c.from_x, 0.051f);
+        EXPECT_NEAR(op.y1, c.from_y, 0.051f);
+        EXPECT_EQ(op.r, 6);
+    }
+    EXPECT_EQ(dots, 1);
+    for (int k = 0; k < 5; ++k) {
+        int lines = 0;
+        for (const auto& op : r.screens[static_cast<std::size_t>(6 + k)]) lines += op.kind == Op::Kind::Line;
+        EXPECT_EQ(lines, c.lines[k]) << "polygon " << k + 1;
+    }
+    // The quadrilateral's lines start at its point.
+    for (const auto& op : r.screens[6]) {
+        if (op.kind != Op::Kind::Line) continue;
+        EXPECT_NEAR(op.x1, c.from_x, 0.051f);
+        EXPECT_NEAR(op.y1, c.from_y, 0.051f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, Split, ::testing::ValuesIn(kSplits),
+                         [](const auto& info) { return "Item" + std::to_string(info.param.item); });
+
 }  // namespace
