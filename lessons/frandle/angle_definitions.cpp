@@ -171,12 +171,8 @@ void Frandle::table_row(int row, float label_fill, const char* const* values, fl
 
 void Frandle::TRIANGLE_COUNT_TABLE() {
     // The question on the five polygons.
-    clear_screen(1600);
     XI0 = 40;
-    XI1 = XI0 + 36;
-    YI1 = 30;
-    PF_SET_DRAW_WIDTH(5);
-    DRAW_SAMPLE_POLYGONS();
+    start_on_sample_polygons();  // the margin XI1 = XI0 + 36
     put_text(XI0, YI1, 7, "Q ");
     text_on_same_line(0, 3, "1つの頂点から出る対角線で");
     put_text(XI0, YI1 + 50, 3, "三角形に分けるとき、三角形");

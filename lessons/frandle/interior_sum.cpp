@@ -3,7 +3,6 @@
 #include "lessons/frandle/frandle.h"
 #include "lessons/frandle/sample_polygons.h"
 
-#include <array>
 #include <cmath>
 
 namespace lessons {
