@@ -417,7 +417,9 @@ TEST_P(BlankDerivation, LabelsThenAnswersInBoxOrder) {
         EXPECT_EQ(b.x1, labelled[i]->x1);
         EXPECT_EQ(b.y1, a.y - 3);
         EXPECT_EQ(b.x2 - b.x1, a.width);
-        if (a.x >= 0) EXPECT_EQ(b.x1, a.x);
+        if (a.x >= 0) {
+            EXPECT_EQ(b.x1, a.x);
+        }
         EXPECT_EQ(r.program->T_A(static_cast<float>(i + 1)), b.x1);
         EXPECT_EQ(r.program->F_A(static_cast<float>(i + 1)), a.y);
         EXPECT_EQ(text_in_box(screen, b, 5), a.text);
