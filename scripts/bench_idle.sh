@@ -7,11 +7,8 @@ set -u
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BIN=${1:-$ROOT/build/bin}
 SECS=${2:-10}
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/bench_idle.XXXXXX")
 . "$ROOT/tests/smoke/x_session.sh"
-APP_PID=""
-trap '[ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null; stop_xvfb; rm -rf "$WORK"' EXIT
-start_xvfb || { echo "no X server"; exit 1; }
+start_session bench_idle
 
 HZ=$(getconf CLK_TCK)
 for prog in frandle:Frandle bench-window:Bench; do

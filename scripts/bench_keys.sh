@@ -8,11 +8,8 @@ set -u
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BIN=${1:-$ROOT/build/bin}
 PRESSES=${2:-30}
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/bench_keys.XXXXXX")
 . "$ROOT/tests/smoke/x_session.sh"
-APP_PID=""
-trap '[ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null; stop_xvfb; rm -rf "$WORK"' EXIT
-start_xvfb || { echo "no X server"; exit 1; }
+start_session bench_keys
 
 GEOMETRY_LESSONS_TRACE=1 "$BIN/bench-window" </dev/null 2>"$WORK/trace.log" &
 APP_PID=$!

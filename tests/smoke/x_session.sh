@@ -51,3 +51,12 @@ cpu_ticks() {
   set -- $rest
   echo $((${12} + ${13}))
 }
+
+# For the measurement scripts: a scratch dir, Xvfb, and a trap that ends the
+# program in APP_PID and the server on exit.
+start_session() {
+  WORK=$(mktemp -d "${TMPDIR:-/tmp}/$1.XXXXXX")
+  APP_PID=""
+  trap '[ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null; stop_xvfb; rm -rf "$WORK"' EXIT
+  start_xvfb || { echo "no X server"; exit 1; }
+}
