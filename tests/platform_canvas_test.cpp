@@ -108,6 +108,27 @@ TEST(PlatformArcs, FilledSectorPaintsItsInsideWithMask3) {
     }
 }
 
+TEST(PlatformArcs, DiscDrawnAgainInPlaceLeavesNoTraceOfTheOldOne) {
+    // The blinking cursor dot: on, off, on ... drawn on every poll, on a box.
+    pf::HeadlessPlatform p;
+    p.draw_box(0, 0, 200, 200, 4, pf::Platform::kNoFill);
+    std::string path = temp_png("dot");
+    for (int i = 0; i < 40; ++i) {
+        p.draw_circle(100, 100, 6, i < 20 ? 5 : 4, 0, 0, true, pf::Platform::kNoFill);
+        if (i % 10 == 9) {
+            ASSERT_TRUE(p.write_png(path));  // rendered step by step, as a window does
+        }
+    }
+    // Repeats of an unchanged dot are listed but kept only once.
+    EXPECT_EQ(p.take_display_list().size(), 41u);
+    EXPECT_EQ(p.scene().ops().size(), 2u);
+    Picture pic;
+    ASSERT_TRUE(testing_support::read_png(path, pic));
+    for (int y = 80; y < 120; ++y) {
+        for (int x = 80; x < 120; ++x) ASSERT_EQ(pic.at(x, y), 4) << x << "," << y;
+    }
+}
+
 // The bounding box of everything not white.
 struct Box {
     int x1 = 1 << 30, y1 = 1 << 30, x2 = -1, y2 = -1;

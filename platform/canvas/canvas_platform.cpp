@@ -13,6 +13,12 @@ CanvasPlatform::~CanvasPlatform() = default;
 
 void CanvasPlatform::record(Op op) {
     op.width = width_;
+    if (scene_.repeats_last(op)) {
+        // Listed, but nothing to draw or show again.
+        op.serial = scene_.last_serial();
+        if (keep_list_) pending_.push_back(std::move(op));
+        return;
+    }
     const Op& added = scene_.add(std::move(op));
     if (keep_list_) pending_.push_back(added);
     drawn();

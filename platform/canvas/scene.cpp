@@ -124,6 +124,12 @@ const Op& Scene::add(Op op) {
     return ops_.back();
 }
 
+bool Scene::repeats_last(const Op& op) const {
+    if (ops_.empty() || op.kind != Op::Kind::Circle || !op.filled || op.start != 0 || op.end != 0) return false;
+    const Op& last = ops_.back();
+    return same_geometry(last, op) && last.colour == op.colour && last.fill == op.fill;
+}
+
 void Scene::reset() {
     ops_.clear();
     ++generation_;

@@ -50,6 +50,9 @@ public:
     const Op& add(Op op);
     // Everything drawn is gone (a clear, or a box over the whole layout).
     void reset();
+    // True when op is a disc exactly like the last op: drawing it again
+    // changes no pixel (the cursor dot between two blinks).
+    bool repeats_last(const Op& op) const;
     const std::vector<Op>& ops() const { return ops_; }
     // Bumped whenever ops already rendered were dropped without being
     // painted over, so a renderer must start again.

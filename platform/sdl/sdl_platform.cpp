@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <stdexcept>
@@ -10,25 +12,46 @@
 #include "platform/failure.h"
 
 namespace pf {
+namespace {
+
+// With GEOMETRY_LESSONS_TRACE set, every key taken from the window and every
+// frame presented is logged to stderr with its wall-clock time in
+// microseconds, for measuring the time from a key press to its frame.
+bool tracing() {
+    static const bool on = std::getenv("GEOMETRY_LESSONS_TRACE") != nullptr;
+    return on;
+}
+
+void trace(const char* what) {
+    if (!tracing()) return;
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    std::fprintf(stderr, "%s %lld\n", what,
+                 static_cast<long long>(ts.tv_sec) * 1000000LL + static_cast<long long>(ts.tv_nsec / 1000));
+}
+
+}  // namespace
 
 SdlPlatform::SdlPlatform(const std::string& title) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The window's own surface through the display's shared memory, not a
+    // texture of a GPU renderer (a software GPU costs a core when it draws).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw std::runtime_error(std::string("SDL_Init: ") + SDL_GetError());
     }
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1440, 900,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw std::runtime_error(std::string("SDL_CreateWindow: ") + SDL_GetError());
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) throw std::runtime_error(std::string("SDL_CreateRenderer: ") + SDL_GetError());
+    // The canvas goes straight into the window's own surface: only the rows
+    // that changed are sent to the display, with no GPU (or GPU emulation)
+    // in between, which keeps an idle prompt's blinking cursor cheap.
+    if (!SDL_GetWindowSurface(window_)) throw std::runtime_error(std::string("SDL_GetWindowSurface: ") + SDL_GetError());
     SDL_StartTextInput();
     resize_canvas();
 }
 
 SdlPlatform::~SdlPlatform() {
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
 }
@@ -39,16 +62,14 @@ void SdlPlatform::maximize_window() {
 }
 
 void SdlPlatform::resize_canvas() {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    if (w <= 0 || h <= 0) return;
-    if (canvas_ && canvas_->width() == w && canvas_->height() == h) return;
-    // Drawn again from the scene at the new size: sharp, not a stretched bitmap.
-    canvas_ = std::make_unique<Canvas>(w, h);
-    if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    // A resized window has a new surface; every frame after it is whole.
+    SDL_Surface* s = SDL_GetWindowSurface(window_);
     dirty_ = true;
     full_upload_ = true;
+    if (!s || s->w <= 0 || s->h <= 0) return;
+    if (canvas_ && canvas_->width() == s->w && canvas_->height() == s->h) return;
+    // Drawn again from the scene at the new size: sharp, not a stretched bitmap.
+    canvas_ = std::make_unique<Canvas>(s->w, s->h);
 }
 
 std::string SdlPlatform::translate(const SDL_Event& e) {
@@ -120,16 +141,12 @@ void SdlPlatform::handle(const SDL_Event& e) {
             }
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN) dirty_ = true;
             break;
-        case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET:
-            if (texture_) SDL_DestroyTexture(texture_);
-            texture_ = nullptr;
-            canvas_.reset();
-            resize_canvas();
-            break;
         default: {
             std::string k = translate(e);
-            if (!k.empty()) keys_.push_back(Sjis::from_bytes(k));
+            if (!k.empty()) {
+                trace("key");
+                keys_.push_back(Sjis::from_bytes(k));
+            }
             break;
         }
     }
@@ -149,8 +166,14 @@ void SdlPlatform::drawn() {
 }
 
 void SdlPlatform::present() {
-    if (!dirty_ || !canvas_ || !texture_) return;
+    if (!dirty_ || !canvas_) return;
     dirty_ = false;
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface || surface->w != canvas_->width() || surface->h != canvas_->height()) {
+        resize_canvas();  // the size changed before its event came
+        surface = SDL_GetWindowSurface(window_);
+        if (!surface || !canvas_ || surface->w != canvas_->width() || surface->h != canvas_->height()) return;
+    }
     canvas_->render(scene_);
     Canvas::DirtyRect d = canvas_->take_dirty();
     const unsigned char* px = canvas_->pixels();
@@ -158,7 +181,7 @@ void SdlPlatform::present() {
     const std::size_t size = static_cast<std::size_t>(stride) * static_cast<std::size_t>(canvas_->height());
     if (full_upload_ || shown_.size() != size) {
         shown_.assign(px, px + size);
-        SDL_UpdateTexture(texture_, nullptr, px, stride);
+        d = {0, 0, canvas_->width(), canvas_->height()};
         full_upload_ = false;
     } else {
         if (d.w == 0) return;
@@ -174,13 +197,17 @@ void SdlPlatform::present() {
             std::size_t off = static_cast<std::size_t>(row) * stride + static_cast<std::size_t>(d.x) * 4;
             std::memcpy(shown_.data() + off, px + off, static_cast<std::size_t>(d.w) * 4);
         }
-        SDL_Rect r{d.x, d.y, d.w, d.h};
-        SDL_UpdateTexture(texture_, &r, px + static_cast<std::size_t>(d.y) * stride + static_cast<std::size_t>(d.x) * 4,
-                          stride);
     }
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+    const std::size_t src_off = static_cast<std::size_t>(d.y) * stride + static_cast<std::size_t>(d.x) * 4;
+    auto* dst = static_cast<unsigned char*>(surface->pixels) + static_cast<std::size_t>(d.y) * surface->pitch +
+                static_cast<std::size_t>(d.x) * surface->format->BytesPerPixel;
+    SDL_ConvertPixels(d.w, d.h, SDL_PIXELFORMAT_ARGB8888, px + src_off, stride, surface->format->format, dst,
+                      surface->pitch);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    SDL_Rect r{d.x, d.y, d.w, d.h};
+    SDL_UpdateWindowSurfaceRects(window_, &r, 1);
+    trace("present");
 }
 
 void SdlPlatform::wait_for_event(int timeout_ms) {

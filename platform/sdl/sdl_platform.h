@@ -12,8 +12,6 @@
 #include "platform/canvas/canvas_platform.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
 union SDL_Event;
 
 namespace pf {
@@ -44,8 +42,6 @@ private:
     void handle(const SDL_Event& e);
 
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
     std::unique_ptr<Canvas> canvas_;
     std::deque<Sjis> keys_;
     bool dirty_ = true;

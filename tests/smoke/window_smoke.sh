@@ -18,6 +18,8 @@ BIN=${1:?usage: window_smoke.sh BIN_DIR [PROGRAM...]}
 shift
 ONLY=("$@")
 HERE=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=x_session.sh
+. "$HERE/x_session.sh"
 
 # program  title    keys   check
 PROGRAMS=(
@@ -36,12 +38,10 @@ done
 
 INK="0 0 0 0 0 0"
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/window_smoke.XXXXXX")
-XVFB_PID=""
 APP_PID=""
 cleanup() {
   [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-  wait 2>/dev/null
+  stop_xvfb
   if [ "${KEEP_SHOTS:-0}" = 1 ]; then echo "screenshots kept in $WORK"; else rm -rf "$WORK"; fi
 }
 trap cleanup EXIT
@@ -59,33 +59,10 @@ if ! cc -O1 -o "$WORK/close_window" "$HERE/close_window.c" -lX11 2>"$WORK/cc.log
 fi
 
 # --- the X server -----------------------------------------------------------
-start_xvfb() {
-  local n
-  for n in $(seq 90 190); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 1600x1000x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 </dev/null &
-    XVFB_PID=$!
-    for _ in $(seq 50); do
-      if [ -e "/tmp/.X11-unix/X$n" ] && DISPLAY=":$n" xdotool getmouselocation >/dev/null 2>&1; then
-        export DISPLAY=":$n"
-        return 0
-      fi
-      kill -0 "$XVFB_PID" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill "$XVFB_PID" 2>/dev/null
-    wait "$XVFB_PID" 2>/dev/null
-    XVFB_PID=""
-  done
-  return 1
-}
 if ! start_xvfb; then
-  cat "$WORK/xvfb.log"
   echo "FAIL: no X server could be started"
   exit 1
 fi
-export SDL_VIDEODRIVER=x11
-unset WAYLAND_DISPLAY
 
 # --- helpers ----------------------------------------------------------------
 running() { kill -0 "$APP_PID" 2>/dev/null; }
@@ -160,7 +137,7 @@ smoke() {
   "$BIN/$prog" </dev/null >"$WORK/$prog.out" 2>&1 &
   APP_PID=$!
   local wid
-  wid=$(timeout 10 xdotool search --sync --onlyvisible --name "^$title\$" 2>/dev/null | head -1)
+  wid=$(find_window "$title")
   if [ -z "$wid" ]; then
     fail "$prog: no window titled $title appeared"
     cat "$WORK/$prog.out"
