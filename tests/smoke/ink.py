@@ -52,4 +52,5 @@ def main():
     print(count, round(x1), round(y1), round(x2), round(y2), band)
 
 
-main()
+if __name__ == "__main__":
+    main()

@@ -10,7 +10,7 @@
 #
 # Each program has a row in PROGRAMS: its window title, the keys to send
 # (xdotool key names, "-" for none) and the check run on the screenshot
-# taken after them.  A check gets the program name, the screenshot (PPM)
+# taken after them.  Keys are separated by commas.  A check gets the program name, the screenshot (PPM)
 # and the window geometry; later lessons add rows or checks of their own.
 set -u
 
@@ -26,7 +26,7 @@ PROGRAMS=(
   "belmora Belmora 1 check_title"
   "cadrisk Cadrisk 1 check_title"
   "esquell Esquell 1 check_title"
-  "frandle Frandle 1 check_title"
+  "frandle Frandle 1,Return,1,Return check_menu_then_lesson"
 )
 
 for tool in Xvfb xdotool import python3 cc; do
@@ -116,6 +116,22 @@ check_title() {
     fail "$prog: ink outside the layout ($INK)"
 }
 
+panel_share() { python3 "$HERE/panel.py" "$1" "$GX" "$GY" "$GW" "$GH"; }
+
+# The menu (its panel) was on the first screen, and the keys opened a
+# lesson: the panel is gone and the lesson's figures and text are there.
+check_menu_then_lesson() {
+  local prog=$1 shot=$2 start before after
+  start="$WORK/$prog-start.ppm"
+  before=$(panel_share "$start")
+  after=$(panel_share "$shot")
+  python3 -c 'import sys; sys.exit(0 if float(sys.argv[1]) > 0.05 else 1)' "$before" ||
+    fail "$prog: no menu panel on the first screen (share $before)"
+  python3 -c 'import sys; sys.exit(0 if float(sys.argv[1]) < 0.005 else 1)' "$after" ||
+    fail "$prog: still on the menu after the keys (panel share $after)"
+  check_title "$prog"
+}
+
 # ends_within PID SECONDS: true when the process has ended in time.
 ends_within() {
   local i
@@ -151,7 +167,7 @@ smoke() {
   xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
   if [ "$keys" != "-" ]; then
     local k
-    for k in $keys; do
+    for k in ${keys//,/ }; do
       xdotool key --delay 50 "$k"
     done
   fi
