@@ -166,11 +166,13 @@ void Canvas::draw(const Op& op) {
             cairo_rectangle(cr_, x, y, w, h);
             set_colour(op.fill == Platform::kNoFill ? op.colour : op.fill);
             cairo_fill_preserve(cr_);
-            if (op.fill != Platform::kNoFill) {
-                set_colour(op.colour);
-                cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
-                cairo_stroke(cr_);
-            }
+            // A one-colour box has its border in that colour too, so an
+            // erase covers the whole border of a box drawn there before,
+            // its smoothed edge pixels included.
+            set_colour(op.colour);
+            if (op.fill == Platform::kNoFill) cairo_set_line_width(cr_, std::max(op.width, 1) + 2 / scale_);
+            cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
+            cairo_stroke(cr_);
             cairo_new_path(cr_);
             break;
         }
