@@ -1,5 +1,6 @@
 #include "framework/framework_base.h"
 
+#include <exception>
 #include <utility>
 
 namespace fw {
@@ -22,6 +23,10 @@ int FrameworkBase::run() {
             }
         } catch (const Failure& f) {
             ERROR_HANDLER(f.place(), f.code());
+        } catch (const std::exception&) {
+            // A failure with no place of its own (out of memory, a library's
+            // own check) still ends in the error screen, not in a crash.
+            ERROR_HANDLER(0, static_cast<std::int16_t>(ErrorCode::IllegalFunctionCall));
         }
     } catch (const ProgramEnd&) {
         return 0;
@@ -95,7 +100,7 @@ void FrameworkBase::ERROR_HANDLER(std::int32_t line, std::int16_t code) {
         B_S = PF_STR(B);
         // The font in force when the failure happened is kept on purpose.
         P.draw_text(288, 432, A_S + "," + B_S + "エラーが発生しました。マウスで×をクリックして下さい。", 1, 1, 13);
-    } catch (const Failure&) {
+    } catch (const std::exception&) {
     }
     for (;;) P.idle();
 }

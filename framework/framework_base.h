@@ -64,7 +64,10 @@ protected:
     void PF_SYMBOL(float x, float y, const Str& text, float fa, float fb, float colour,
                    std::source_location where = std::source_location::current());
     void PF_CLS() { P.clear_screen(); }
-    [[noreturn]] void PF_END() { P.end(); }
+    [[noreturn]] void PF_END() {
+        P.end();
+        throw ProgramEnd{};  // a platform's end() never returns; this only says so
+    }
     Str PF_INKEY() { return P.inkey(); }
     Str PF_TIME() { return Str::from_bytes(P.time_text()); }
     void PF_RANDOMIZE(float seed, std::source_location where = std::source_location::current());

@@ -88,8 +88,10 @@ public:
     [[noreturn]] virtual void end() = 0;
 };
 
-// The largest value rnd() returns: with it, INT(v*n + k) computed in single
-// precision stays below k+n for n up to 10 and k up to 50 (and well beyond).
-constexpr float kRandomMax = 1.0f - 1.0f / (1 << 20);
+// Random values are multiples of 2^-16.  Then v*n + k is exact in single
+// precision whenever k + n <= 256, so INT(v*n + k) stays below k + n; with
+// finer steps the sum rounds up to k + n (at n 2, k 44 for 2^-20 steps).
+constexpr int kRandomBits = 16;
+constexpr float kRandomMax = 1.0f - 1.0f / (1 << kRandomBits);
 
 }  // namespace pf

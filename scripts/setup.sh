@@ -7,7 +7,7 @@ PACKAGES=(
   g++ cmake make pkg-config
   libsdl2-dev libcairo2-dev libpango1.0-dev libgtest-dev
   fonts-ipafont-gothic fonts-liberation fonts-dejavu-core
-  xvfb xdotool x11-utils imagemagick
+  xvfb xdotool x11-utils imagemagick libx11-dev python3
 )
 
 missing=()

@@ -398,7 +398,9 @@ TEST_F(PointsTest, AxesScalesCornersAndSwitches) {
         EXPECT_EQ(f.SIZE1, c.size1);
         EXPECT_EQ(f.NASI, 0);
         EXPECT_EQ(shown(Op::Kind::Line).size(), c.lines);
-        if (c.ccc2 == 0) EXPECT_EQ(f.II, -99);
+        if (c.ccc2 == 0) {
+            EXPECT_EQ(f.II, -99);
+        }
     }
     // shown() took the ops: count the numbers on a fresh call.
     f.AA1 = -10, f.AA2 = 10, f.BB1 = -5, f.BB2 = 5, f.BAIX = 1, f.GGX = 10, f.GGY = 10, f.CCC2 = 15, f.NASI = 0;

@@ -302,7 +302,9 @@ TEST(PlainText, SixteenUnitsACharacterWithSymbolsConverted) {
             EXPECT_EQ(shown[i].text, c.drawn[i].text) << c.text;
             EXPECT_EQ(shown[i].x, c.drawn[i].x) << c.text;
         }
-        if (!shown.empty()) EXPECT_EQ(shown[0].y, 300 - c.raise_of_first) << c.text;
+        if (!shown.empty()) {
+            EXPECT_EQ(shown[0].y, 300 - c.raise_of_first) << c.text;
+        }
     }
 }
 

@@ -34,9 +34,10 @@ protected:
     void PROPERTY_DRILL();
 
     // --- the section's own globals -------------------------------------------
-    float SENTAKU = 0;                                  // sub-menu choice
+    // (The text cursor XI0 to YI1, the sub-menu choice SENTAKU and the first
+    // radius R1 are the framework's.)
     float FMAESU = 0;  // drill problem shown last, by either drill; never reset
-    float R1 = 0, R2 = 0, R3 = 0, R4 = 0;               // radii of the bisector figure
+    float R2 = 0, R3 = 0, R4 = 0;                       // radii of the bisector figure
     float DHA = 0, DHB = 0, DHC = 0;                    // its directions, radians
     float M = 0;                                        // first point index of a line
 

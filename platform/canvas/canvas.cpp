@@ -140,7 +140,11 @@ void Canvas::render(const Scene& scene) {
         dx2_ = std::max(dx2_, off_x_ + b.x2 * scale_ + 2);
         dy2_ = std::max(dy2_, off_y_ + b.y2 * scale_ + 2);
         if (it->kind == Op::Kind::Clear) dx1_ = 0, dy1_ = 0, dx2_ = width_, dy2_ = height_;
-        draw(*it);
+        if (it->replaces) {
+            redraw_region(ops, static_cast<std::size_t>(it - ops.begin()));
+        } else {
+            draw(*it);
+        }
         rendered_serial_ = it->serial;
     }
     cairo_surface_flush(surface_);
@@ -166,17 +170,19 @@ void Canvas::draw(const Op& op) {
         case Op::Kind::Box: {
             double x = std::min(op.x1, op.x2), y = std::min(op.y1, op.y2);
             double w = std::fabs(op.x2 - op.x1), h = std::fabs(op.y2 - op.y1);
+            // Boxes are upright: drawn without antialiasing, a clearing box
+            // covers every pixel that a box at the same place touched.
+            cairo_antialias_t aa = cairo_get_antialias(cr_);
+            cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
             cairo_rectangle(cr_, x, y, w, h);
             set_colour(op.fill == Platform::kNoFill ? op.colour : op.fill);
             cairo_fill_preserve(cr_);
-            // A one-colour box has its border in that colour too, so an
-            // erase covers the whole border of a box drawn there before,
-            // its smoothed edge pixels included.
+            // A one-colour box has its border too, so a clearing box covers
+            // the border of a bordered box drawn at the same place.
             set_colour(op.colour);
-            if (op.fill == Platform::kNoFill) cairo_set_line_width(cr_, std::max(op.width, 1) + 2 / scale_);
             cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
             cairo_stroke(cr_);
-            cairo_new_path(cr_);
+            cairo_set_antialias(cr_, aa);
             break;
         }
         case Op::Kind::Circle: {
@@ -225,6 +231,24 @@ void Canvas::draw(const Op& op) {
             cairo_restore(cr_);
             paint_background(kClearColour);
             return;
+    }
+    cairo_restore(cr_);
+}
+
+void Canvas::redraw_region(const std::vector<Op>& ops, std::size_t last) {
+    // Painting a shape over its predecessor would keep the old colour in
+    // the anti-aliased rim and, drawn again on every poll, change the pixels
+    // a little each time (a frame presented on every poll).
+    Rect r = op_bounds(ops[last]);
+    cairo_save(cr_);
+    cairo_rectangle(cr_, std::floor(off_x_ + r.x1 * scale_), std::floor(off_y_ + r.y1 * scale_),
+                    std::ceil((r.x2 - r.x1) * scale_) + 2, std::ceil((r.y2 - r.y1) * scale_) + 2);
+    cairo_clip(cr_);
+    paint_background();
+    for (std::size_t i = 0; i <= last; ++i) {
+        Rect b = op_bounds(ops[i]);
+        if (b.x2 < r.x1 || b.x1 > r.x2 || b.y2 < r.y1 || b.y1 > r.y2) continue;
+        draw(ops[i]);
     }
     cairo_restore(cr_);
 }

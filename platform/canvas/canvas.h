@@ -70,6 +70,9 @@ public:
 private:
     void paint_background(int colour = 15);
     void draw(const Op& op);
+    // Paints the region of ops[last] afresh from the background, with every
+    // op up to it that reaches into the region.
+    void redraw_region(const std::vector<Op>& ops, std::size_t last);
     void draw_text(const Op& op);
     void set_colour(int colour);
     PangoLayout* layout_for(const Op& op, float em_h_px);

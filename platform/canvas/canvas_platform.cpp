@@ -89,8 +89,8 @@ float CanvasPlatform::rnd() {
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     z ^= z >> 31;
-    // 20 bits: multiples of 2^-20 from 0 to kRandomMax, all exact in a float.
-    return static_cast<float>(z >> 44) / static_cast<float>(1 << 20);
+    // The top bits: multiples of 2^-16 from 0 to kRandomMax.
+    return static_cast<float>(z >> (64 - kRandomBits)) / static_cast<float>(1 << kRandomBits);
 }
 
 std::vector<std::string> CanvasPlatform::take_display_list() {

@@ -118,7 +118,7 @@ const Op& Scene::add(Op op) {
     } else if (op.kind == Op::Kind::Circle && op.filled && op.start == 0 && op.end == 0) {
         // A disc drawn again at the same place (the blinking cursor dot)
         // replaces the one before instead of piling up while a prompt waits.
-        std::erase_if(ops_, [&](const Op& o) { return same_geometry(o, op); });
+        op.replaces = std::erase_if(ops_, [&](const Op& o) { return same_geometry(o, op); }) > 0;
     }
     ops_.push_back(std::move(op));
     return ops_.back();

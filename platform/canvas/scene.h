@@ -35,6 +35,9 @@ struct Op {
     Sjis text;                     // text
     int fa = 1, fb = 1;            // text
     FontState font;                // text
+    // It took the place of an earlier op of the same shape (the blinking
+    // cursor dot): a renderer paints its region afresh instead of over it.
+    bool replaces = false;
 
     // One display-list line: the operation's name first; a text line ends
     // with the drawn text in double quotes, as UTF-8.

@@ -1,6 +1,8 @@
 // Helpers for driving programs and routines on the headless platform.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,5 +35,43 @@ struct Run {
     int status = -1;
 };
 Run run_program(const std::string& name, const std::string& key_script, const std::string& time = "12:00:00");
+
+// A program whose main menu is the test's own code; it ends the program when
+// the code returns.
+class Probe : public fw::Framework {
+public:
+    using Body = std::function<void(Probe&)>;
+    Probe(pf::Platform& p, Body body) : Framework(p, fw::Str("Probe")), body_(std::move(body)) {}
+
+    using fw::FrameworkBase::FLUSH_KEYS;
+    using fw::FrameworkBase::PF_CIRCLE;
+    using fw::FrameworkBase::PF_SYMBOL;
+    using fw::FrameworkBase::PF_SET_FONT_NAME;
+    using fw::FrameworkBase::PF_CLS;
+    using fw::FrameworkBase::PF_INKEY;
+    using fw::FrameworkBase::PF_LINE;
+    using fw::FrameworkBase::PF_RND;
+    using fw::FrameworkBase::PF_SET_FONT_BOLD;
+    using fw::FrameworkBase::PF_SET_FONT_SIZE;
+    using fw::FrameworkBase::RESEED_RANDOM;
+
+protected:
+    void MAIN_MENU() override {
+        body_(*this);
+        PF_END();
+    }
+
+private:
+    Body body_;
+};
+
+// A PNG read back as palette colours: at(x, y) is the palette number whose
+// colour the pixel has exactly, or -1 for any other (anti-aliased) colour.
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> rgb;  // 0xRRGGBB per pixel
+    int at(int x, int y) const;
+};
+bool read_png(const std::string& path, Picture& out);
 
 }  // namespace testing_support
