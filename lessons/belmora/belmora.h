@@ -62,13 +62,6 @@ public:
 
 private:
     // Helpers in the lessons' own terms.
-    void clear_whole_screen();
-    // Text at (x, y) in a colour; the lesson cursor (XI2, YI1) follows it.
-    void write(float colour, float x, float y, const fw::Str& text);
-    void write_row(float colour, float step, const fw::Str& text) { write(colour, XI1, YI1 + step, text); }
-    void write_on(float colour, const fw::Str& text) { write(colour, XI2, YI1, text); }
-    // A figure label in colour 0; the lesson cursor stays.
-    void label(float x, float y, const fw::Str& text);
     void line_between(float m, float n, float colour = 0);
     void frame(float ggx, float ggy, float yoko, float tate, float size);
     void place_bisector_points();

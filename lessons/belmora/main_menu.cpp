@@ -12,7 +12,7 @@ void Belmora::MAIN_MENU() {
         "7　終了",
     };
     CLEAR_WORK_AREA();
-    clear_whole_screen();
+    clear_screen();
     PF_LINE(22, 10, 1, 1320, 600, 15, 2, 10, 15);
     CCC1 = 15;
     X = 264;
@@ -31,7 +31,7 @@ void Belmora::MAIN_MENU() {
     if (AINP == 7) PF_END();
     // Out of range: the run loop draws the whole menu again.
     if (AINP < 1 || AINP > 7) return;
-    clear_whole_screen();
+    clear_screen();
     // The range was decided by the value; the section is chosen by the typed
     // text's leading number, so 4/2 opens row 4 and 6/3 the empty slot.
     switch (pf::to_int_saturated(PF_VAL(AINP_S))) {
@@ -71,35 +71,15 @@ void Belmora::PROOF_METHOD_MENU() {
 }
 
 void Belmora::SHOW_PROOF_METHOD_AIMS() {
-    clear_whole_screen();
+    clear_screen();
     XI1 = 44;
     YI1 = 240;
-    write(3, XI1, YI1, "<めあて>");
-    write_row(0, 65, "1 角の二等分線の証明から証明のすじ道をつかもう。");
-    write_row(0, 65, "2 仮定と結論がいえるようになろう。");
+    put_text(XI1, YI1, 3, "<めあて>");
+    text_on_new_line(65, 0, "1 角の二等分線の証明から証明のすじ道をつかもう。");
+    text_on_new_line(65, 0, "2 仮定と結論がいえるようになろう。");
 }
 
 // --- helpers shared by the section's lessons --------------------------------
-
-void Belmora::clear_whole_screen() { PF_LINE(0, 0, 1, 1760, 1800, 15, 2, 15, 7); }
-
-void Belmora::write(float colour, float x, float y, const fw::Str& text) {
-    CCC1 = colour;
-    X = x;
-    Y = y;
-    AA_S = text;
-    SHOW_TEXT();
-    XI2 = X;
-    YI1 = Y;
-}
-
-void Belmora::label(float x, float y, const fw::Str& text) {
-    CCC1 = 0;
-    X = x;
-    Y = y;
-    AA_S = text;
-    SHOW_TEXT();
-}
 
 void Belmora::line_between(float m, float n, float colour) {
     M = m;

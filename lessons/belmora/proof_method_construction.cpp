@@ -36,14 +36,14 @@ float Belmora::point_distance(float from, float to) {
 void Belmora::arms_with_labels() {
     line_between(4, 0);
     line_between(5, 0);
-    label(X_A(4) - 60, Y_A(4), "X");
-    label(X_A(5) - 30, Y_A(5) + 8, "Y");
-    label(X_A(0) - 30, Y_A(0) - 8, "O");
+    show_text_at(X_A(4) - 60, Y_A(4), 0, "X");
+    show_text_at(X_A(5) - 30, Y_A(5) + 8, 0, "Y");
+    show_text_at(X_A(0) - 30, Y_A(0) - 8, 0, "O");
 }
 
 void Belmora::label_a_and_b() {
-    label(X_A(1) - 60, Y_A(1), "A");
-    label(X_A(2) - 30, Y_A(2) + 8, "B");
+    show_text_at(X_A(1) - 60, Y_A(1), 0, "A");
+    show_text_at(X_A(2) - 30, Y_A(2) + 8, 0, "B");
 }
 
 // The angle at point `vertex` between the rays to points ray1 and ray2.
@@ -63,7 +63,7 @@ void Belmora::angle_dot(float vertex, float ray1, float ray2, float distance, fl
 void Belmora::BISECTOR_CONSTRUCTION() {
     auto dot_at = [this](float k) { PF_CIRCLE(X_A(k), Y_A(k), 7, 7, 0, 0, 1); };
 
-    clear_whole_screen();
+    clear_screen();
     PF_SET_DRAW_WIDTH(5);
     XI1 = 32;
     YI1 = 18;
@@ -97,7 +97,7 @@ void Belmora::BISECTOR_CONSTRUCTION() {
     PF_CIRCLE(X_A(2), Y_A(2), R, 3, HH2 - 0.04f, HH2 + 0.04f);
     WAIT_ANY_KEY();
 
-    label(X_A(3) + 8, Y_A(3) + 8, "C");
+    show_text_at(X_A(3) + 8, Y_A(3) + 8, 0, "C");
     WAIT_ANY_KEY();
 
     line_between(6, 0);
@@ -119,7 +119,7 @@ void Belmora::bisector_figure_at(float ggx, float ggy) {
     R = point_distance(2, 3);
     angle_rays(2, 1, 3, 1);
     PF_CIRCLE(X_A(2), Y_A(2), R, 0, HH2 - 0.04f, HH2 + 0.04f);
-    label(X_A(3) + 8, Y_A(3) + 8, "C");
+    show_text_at(X_A(3) + 8, Y_A(3) + 8, 0, "C");
     line_between(6, 0);
 }
 

@@ -29,28 +29,28 @@ void Belmora::filled_triangle(float p, float q, float r, float fill) {
 }
 
 void Belmora::PROOF_COURSE_LESSON() {
-    clear_whole_screen();
+    clear_screen();
     PF_SET_DRAW_WIDTH(5);
     XI0 = 40;
     XI1 = 94;
     YI1 = 30;
-    write(3, XI0, YI1, "Q 半直線OCが∠XOYの二等分線になっていることを");
-    write_row(3, 50, "三角形の合同条件を根拠にして証明しよう。");
+    put_text(XI0, YI1, 3, "Q 半直線OCが∠XOYの二等分線になっていることを");
+    text_on_new_line(50, 3, "三角形の合同条件を根拠にして証明しよう。");
     DRAW_BISECTOR_FIGURE();
     U_A(1) = 0;
     V_A(1) = YI1 + 60;
-    write(7, XI0, YI1 + 60, "Q1");
-    write(0, XI1, YI1, "何がいえればよいですか?");
+    put_text(XI0, YI1 + 60, 7, "Q1");
+    put_text(XI1, YI1, 0, "何がいえればよいですか?");
     WAIT_ANY_KEY();
 
     bisector_angle_dots();
     WAIT_ANY_KEY();
 
-    write(5, XI2 + 10, YI1, "∠AOC=∠BOC");
+    put_text(XI2 + 10, YI1, 5, "∠AOC=∠BOC");
     WAIT_ANY_KEY();
 
-    write(7, XI0, YI1 + 60, "Q2");
-    write(0, XI1, YI1, "そのために必要となる合同な2つの三角形は?");
+    put_text(XI0, YI1 + 60, 7, "Q2");
+    put_text(XI1, YI1, 0, "そのために必要となる合同な2つの三角形は?");
     U_A(2) = XI2;
     V_A(2) = YI1 + 50;
     WAIT_ANY_KEY();
@@ -66,48 +66,48 @@ void Belmora::PROOF_COURSE_LESSON() {
     bisector_angle_dots();
     WAIT_ANY_KEY();
 
-    write_row(5, 50, "△AOCと△BOC");
+    text_on_new_line(50, 5, "△AOCと△BOC");
     WAIT_ANY_KEY();
 
-    write(7, XI0, YI1 + 60, "Q3");
-    write(0, XI1, YI1, "等しい辺は?");
-    write_row(3, 50, "OA=");
+    put_text(XI0, YI1 + 60, 7, "Q3");
+    put_text(XI1, YI1, 0, "等しい辺は?");
+    text_on_new_line(50, 3, "OA=");
     equal_ticks(0, 1, 1, 15);
     WAIT_ANY_KEY();
     equal_ticks(0, 2, 1, 15);
     WAIT_ANY_KEY();
-    write_on(3, "OB ");
+    text_on_same_line(0, 3, "OB ");
     WAIT_ANY_KEY();
-    write_on(0, "(円の半径)");
+    text_on_same_line(0, 0, "(円の半径)");
     WAIT_ANY_KEY();
 
-    write_row(3, 50, "AC=");
+    text_on_new_line(50, 3, "AC=");
     equal_ticks(1, 3, 2, 15);
     WAIT_ANY_KEY();
     equal_ticks(2, 3, 2, 15);
     WAIT_ANY_KEY();
-    write_on(3, "BC ");
+    text_on_same_line(0, 3, "BC ");
     WAIT_ANY_KEY();
-    write_on(0, "(2つの円の半径が等しい)");
+    text_on_same_line(0, 0, "(2つの円の半径が等しい)");
     WAIT_ANY_KEY();
 
     equal_ticks(0, 3, 3, 15);
     WAIT_ANY_KEY();
-    write_row(3, 50, "OC=OC");
+    text_on_new_line(50, 3, "OC=OC");
     WAIT_ANY_KEY();
 
-    write(7, XI0, YI1 + 60, "Q4");
-    write(0, XI1, YI1, "合同条件は?");
+    put_text(XI0, YI1 + 60, 7, "Q4");
+    put_text(XI1, YI1, 0, "合同条件は?");
     WAIT_ANY_KEY();
-    write(5, XI2 + 10, YI1, "3組の辺がそれぞれ等しい");
+    put_text(XI2 + 10, YI1, 5, "3組の辺がそれぞれ等しい");
     U_A(3) = XI2;
     V_A(3) = YI1 + 50;
     WAIT_ANY_KEY();
 
-    write(7, XI0, YI1 + 60, "Q5");
-    write(0, XI1, YI1, "△AOC≡△BOC なら∠AOC=∠BOC といえる理由は?");
+    put_text(XI0, YI1 + 60, 7, "Q5");
+    put_text(XI1, YI1, 0, "△AOC≡△BOC なら∠AOC=∠BOC といえる理由は?");
     WAIT_ANY_KEY();
-    write(5, XI1 + 400, YI1 + 50, "合同な図形の対応する角は等しいので");
+    put_text(XI1 + 400, YI1 + 50, 5, "合同な図形の対応する角は等しいので");
     WAIT_ANY_KEY();
 
     // The questions go; the headings and the marked figure stay.
@@ -118,20 +118,20 @@ void Belmora::PROOF_COURSE_LESSON() {
 
     XI1 = XI0;
     YI1 = V_A(1) - 50;
-    write_row(7, 50, "        <証明>");
-    write_row(0, 50, "△AOCと△BOCで、");
-    write_row(3, 50, "OA=OB…①,");
-    write_on(3, "AC=BC…②,");
-    write_on(0, "OC=OC…③");
-    write_row(0, 50, "①②③より、3組の辺がそれぞれ等しいから");
-    write_row(0, 50, "△AOC≡△BOC");
-    write_row(0, 50, "合同な図形の対応する角は等しいので ");
-    write_row(5, 50, "∠AOC=∠BOC");
-    write_row(0, 50, "したがって、OCは∠XOYの二等分線である。");
+    text_on_new_line(50, 7, "        <証明>");
+    text_on_new_line(50, 0, "△AOCと△BOCで、");
+    text_on_new_line(50, 3, "OA=OB…①,");
+    text_on_same_line(0, 3, "AC=BC…②,");
+    text_on_same_line(0, 0, "OC=OC…③");
+    text_on_new_line(50, 0, "①②③より、3組の辺がそれぞれ等しいから");
+    text_on_new_line(50, 0, "△AOC≡△BOC");
+    text_on_new_line(50, 0, "合同な図形の対応する角は等しいので ");
+    text_on_new_line(50, 5, "∠AOC=∠BOC");
+    text_on_new_line(50, 0, "したがって、OCは∠XOYの二等分線である。");
     WAIT_ANY_KEY();
 
-    write_row(3, 60, "△AOCと△BOCにおいて");
-    write_row(3, 50, "OA=OB,AC=BC ならば ∠AOC=∠BOCである。");
+    text_on_new_line(60, 3, "△AOCと△BOCにおいて");
+    text_on_new_line(50, 3, "OA=OB,AC=BC ならば ∠AOC=∠BOCである。");
 }
 
 }  // namespace lessons

@@ -36,7 +36,7 @@ void Belmora::DRAW_DRILL_FIGURE() {
         X_A(k) = AX2;
         Y_A(k) = AY2;
     };
-    auto letter = [this](float k, float dx, float dy, const char* name) { label(X_A(k) + dx, Y_A(k) + dy, name); };
+    auto letter = [this](float k, float dx, float dy, const char* name) { show_text_at(X_A(k) + dx, Y_A(k) + dy, 0, name); };
     auto outline = [this](std::initializer_list<float> ks) {
         std::vector<pf::Point> pts;
         for (float k : ks) pts.push_back({X_A(k), Y_A(k)});

@@ -157,7 +157,7 @@ void Belmora::drill_marks(const Marks& marks, const std::function<void()>& again
 // A problem's screen starts afresh: the figure at the right, the text from
 // (40, 30), pen width 5.
 void Belmora::start_drill_problem(float variants) {
-    clear_whole_screen();
+    clear_screen();
     XI1 = 40;
     YI1 = 30;
     PF_SET_DRAW_WIDTH(5);
@@ -168,9 +168,9 @@ void Belmora::start_drill_problem(float variants) {
 // The statement, then the lines of the answer slots below it; an answer is
 // written later where the text of its slot's line ended.
 void Belmora::statement_and_slots(const std::vector<SlotLine>& lines) {
-    write_row(3, 60, X_SA(1) + " ならば " + X_SA(2));
+    text_on_new_line(60, 3, X_SA(1) + " ならば " + X_SA(2));
     for (const SlotLine& line : lines) {
-        write_row(0, line.step, line.text);
+        text_on_new_line(line.step, 0, line.text);
         if (line.slot > 0) {
             U_A(line.slot) = X;
             V_A(line.slot) = Y;
@@ -178,17 +178,17 @@ void Belmora::statement_and_slots(const std::vector<SlotLine>& lines) {
     }
 }
 
-void Belmora::reveal(float k, const fw::Str& text) { write(5, U_A(k), V_A(k), text); }
+void Belmora::reveal(float k, const fw::Str& text) { put_text(U_A(k), V_A(k), 5, text); }
 
 void Belmora::CONDITION_DRILL() {
-    clear_whole_screen();
+    clear_screen();
     XI1 = 40;
     YI1 = 30;
     PF_SET_DRAW_WIDTH(5);
     AINP = 3;
     while (AINP != 1) {
         start_drill_problem(2);
-        write(0, XI1, YI1, "Q　仮定と結論、合同条件をいいなさい。");
+        put_text(XI1, YI1, 0, "Q　仮定と結論、合同条件をいいなさい。");
         const Congruence& c = kCongruences[pf::to_int_saturated(T_A(3)) - 1];
         X_SA(1) = c.hypothesis;
         X_SA(2) = c.triangles;
@@ -211,8 +211,8 @@ void Belmora::PROPERTY_DRILL() {
     AINP = 3;
     while (AINP != 1) {
         start_drill_problem(4);
-        write(0, XI1, YI1, "Q　結論を導くための合同な三角形と合同条件、");
-        write_row(0, 50, " 　合同な図形の性質をいいなさい。");
+        put_text(XI1, YI1, 0, "Q　結論を導くための合同な三角形と合同条件、");
+        text_on_new_line(50, 0, " 　合同な図形の性質をいいなさい。");
         const Consequence& p = kConsequences[pf::to_int_saturated(T_A(3)) - 1];
         const Congruence& c = kCongruences[p.congruence - 1];
         // The question: its texts and the marks of hypothesis and conclusion.

@@ -5,11 +5,11 @@
 namespace lessons {
 
 void Belmora::HYPOTHESIS_CONCLUSION_LESSON() {
-    clear_whole_screen();
+    clear_screen();
     XI1 = 38;
     YI1 = 30;
-    write(3, XI1, YI1, "<仮定と結論>");
-    write_row(0, 50, "△AOCと△BOCにおいて");
+    put_text(XI1, YI1, 3, "<仮定と結論>");
+    text_on_new_line(50, 0, "△AOCと△BOCにおいて");
     DRAW_HYPOTHESIS_FIGURE();
     line_between(3, 1);
     line_between(3, 2);
@@ -26,29 +26,29 @@ void Belmora::HYPOTHESIS_CONCLUSION_LESSON() {
     bisector_angle_dots();
     WAIT_ANY_KEY();
 
-    write_row(3, 60, "OA=OB,AC=BC ");
-    write_on(0, "ならば ");
-    write_on(5, "∠AOC=∠BOC");
+    text_on_new_line(60, 3, "OA=OB,AC=BC ");
+    text_on_same_line(0, 0, "ならば ");
+    text_on_same_line(0, 5, "∠AOC=∠BOC");
     WAIT_ANY_KEY();
 
-    write_row(5, 60, "仮定");
-    write_on(0, "…「ならば」の前の部分(OA=OB,AC=BC)");
-    write_row(5, 50, "結論");
-    write_on(0, "…「ならば」のあとの部分(∠AOC=∠BOC)");
+    text_on_new_line(60, 5, "仮定");
+    text_on_same_line(0, 0, "…「ならば」の前の部分(OA=OB,AC=BC)");
+    text_on_new_line(50, 5, "結論");
+    text_on_same_line(0, 0, "…「ならば」のあとの部分(∠AOC=∠BOC)");
     WAIT_ANY_KEY();
 
-    write_row(3, 80, "例 ");
-    write_on(0, "△ABC≡△DEF ならば ∠C=∠F");
-    write(0, XI1 + 76, YI1 + 50, "の仮定と結論をいいなさい。");
+    text_on_new_line(80, 3, "例 ");
+    text_on_same_line(0, 0, "△ABC≡△DEF ならば ∠C=∠F");
+    put_text(XI1 + 76, YI1 + 50, 0, "の仮定と結論をいいなさい。");
     WAIT_ANY_KEY();
 
-    write_row(3, 50, "仮定…");
-    write_on(5, "△ABC≡△DEF");
-    write_row(3, 50, "結論…");
-    write_on(5, "∠C=∠F");
+    text_on_new_line(50, 3, "仮定…");
+    text_on_same_line(0, 5, "△ABC≡△DEF");
+    text_on_new_line(50, 3, "結論…");
+    text_on_same_line(0, 5, "∠C=∠F");
     WAIT_ANY_KEY();
 
-    write(7, 40, 590, "教科書P117 問1　をしなさい。");
+    put_text(40, 590, 7, "教科書P117 問1　をしなさい。");
 }
 
 void Belmora::TEXTBOOK_ANSWER_SCREEN() {
@@ -62,19 +62,19 @@ void Belmora::TEXTBOOK_ANSWER_SCREEN() {
         {"(2)", "xは6の倍数である。", "xは2の倍数である。"},
         {"(3)", "ある図形が三角形である。", "その図形の内角の和は180%である。"},
     };
-    clear_whole_screen();
+    clear_screen();
     XI1 = 114;
     YI1 = 30;
-    write(3, XI1, YI1, "教科書P117 問1 解答");
+    put_text(XI1, YI1, 3, "教科書P117 問1 解答");
     // Each key fills the open "…" in front of it.
     for (const Answer& a : kAnswers) {
-        write(3, XI1 - 76, YI1 + 80, a.row);
-        write_on(0, "仮定…");
+        put_text(XI1 - 76, YI1 + 80, 3, a.row);
+        text_on_same_line(0, 0, "仮定…");
         WAIT_ANY_KEY();
-        write_on(5, a.hypothesis);
-        write_row(0, 50, "結論…");
+        text_on_same_line(0, 5, a.hypothesis);
+        text_on_new_line(50, 0, "結論…");
         WAIT_ANY_KEY();
-        write_on(5, a.conclusion);
+        text_on_same_line(0, 5, a.conclusion);
     }
 }
 
