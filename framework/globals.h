@@ -84,6 +84,30 @@ struct Globals {
     Str A3_S, A4_S, A5_S, A11_S, A21_S, A31_S, A41_S, B1_S, B2_S, B3_S, B4_S;
 
     // --- geometry routines (marks, grids, polygons, arcs, axes) ------------
+    float AX1 = 0, AY1 = 0, BX1 = 0, BY1 = 0, AIDA1 = 0;  // segment marks
+    float HH = 0;                                        // a direction or an angle size, in degrees
+    Str KAKUDO_S;
+    float NAGASA1 = 0;                                   // radius of the innermost arc; polygon label distance
+    float ZX3 = 0, ZY3 = 0, ZX4 = 0, ZY4 = 0, ZX5 = 0, ZY5 = 0;
+    float YOKO = 0, TII = 0, KJ1 = 0, KJ2 = 0, KJ3 = 0;  // grid columns; polygon label counters
+    float HOUKOU = 0, RR = 0, H = 0, D1 = 0, D2 = 0;     // dotted arcs
+    float ZX11 = 0, ZY11 = 0, ZX12 = 0, ZY12 = 0;
+    float AA1 = 0, BB1 = 0, AA2 = 0, BB2 = 0;            // foot slopes; axis ranges
+    float A1 = 0, B1 = 0, A2 = 0, B2 = 0;                // slopes and intercepts of two lines
+    float R1A = 0, R1B = 0, R1B1 = 0, R1I = 0;           // square roots
+    Str R1A_S, R1A1_S, RAB_S, RABM_S, R1B_S;
+    float BAIX = 0, BAIY = 0, NASI = 0;                  // axes: units per cell, no numbers
+    float P1 = 0, P2 = 0;
+    Str P1_S, P2_S;
+    float XG = 0, YG = 0, GX = 0, GY = 0, KASANARIX = 0, KASANARIY = 0;  // plotted points
+    float IROIRO = 0, AA = 0, BB = 0, CC = 0;            // equation graphs
+    float GX5 = 0, GY5 = 0;  // and X1, Y1 of the text section
+    float GX3 = 0, GY3 = 0, GX4 = 0, GY4 = 0;            // slope triangle
+    Str HYOUJI_S, X_S, Y_S;
+    float SOSU = 0, SOSU1 = 0, Q = 0, TJ = 0, KOSUU = 0;  // whole-number helpers (and TA1)
+    // The prime index and the divisor count.  Inside the framework the
+    // platform reference P hides it: write Globals::P there.
+    float P = 0;
 
     // --- the 25 arrays, created by the start-up ----------------------------
     Array1<Str> F_SA, T_SA, TANI_SA, KKAI_SA, X_SA, Y_SA, RAB_SA, RABM_SA, R1B_SA;

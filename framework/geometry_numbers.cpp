@@ -1,0 +1,86 @@
+// Whole-number helpers: prime factors, divisor pairs, bracketed terms.
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "framework/framework.h"
+
+namespace fw {
+
+// The platform's conversion to a 16-bit integer: rounds like the 32-bit
+// one; beyond 16 bits it is an overflow.
+std::int16_t Framework::to_int16(float v, std::source_location where) {
+    std::int32_t i = PF_TO_INT32(v, where);
+    if (i < std::numeric_limits<std::int16_t>::min() || i > std::numeric_limits<std::int16_t>::max()) {
+        throw Failure(where, ErrorCode::Overflow, "16-bit overflow");
+    }
+    return static_cast<std::int16_t>(i);
+}
+
+void Framework::PRIME_FACTORS() {
+    TJ = 1;
+    do {
+        G_A(1, TJ) = 0;
+        G_A(2, TJ) = 0;
+        TJ = TJ + 1;
+    } while (TJ <= 10);
+    static constexpr float kPrimes[] = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29};
+    for (int k = 1; k <= 10; ++k) R_A(k) = kPrimes[k - 1];
+    SOSU = std::fabs(SOSU);
+    SOSU1 = SOSU;
+    Globals::P = 1;
+    Q = 1;
+    // Every prime divides 0 (and anything whose whole part is 0): the trial
+    // division would never move on, so such a number is left unfactored.
+    if (PF_TO_INT32(SOSU) == 0) {
+        Q = 0;
+        G_A(1, 10) = SOSU;
+        G_A(2, 10) = 1;
+        return;
+    }
+    // Only the primes up to 23 are tried; 29 is in R() but never used.
+    for (;;) {
+        if (Globals::P == 10) {
+            Q = Q - 1;
+            G_A(1, 10) = SOSU;
+            G_A(2, 10) = 1;
+            SOSU = SOSU1;
+            return;
+        }
+        std::int32_t divisor = PF_TO_INT32(R_A(Globals::P));
+        PF_CHECK_ZERO_DIVISOR(static_cast<float>(divisor));
+        if (PF_TO_INT32(SOSU) % divisor == 0) {
+            G_A(1, Q) = R_A(Globals::P);
+            G_A(2, Q) = G_A(2, Q) + 1;
+            SOSU = SOSU / R_A(Globals::P);
+        } else if (G_A(1, Q) != 0) {
+            Q = Q + 1;
+            Globals::P = Globals::P + 1;
+        } else {
+            Globals::P = Globals::P + 1;
+        }
+    }
+}
+
+void Framework::DIVISOR_PAIRS() {
+    DY = std::fabs(DY);
+    Globals::P = 0;
+    // X() and Y() end at 40: a 41st divisor is a subscript failure.
+    II = 1;
+    do {
+        if (DY / II - PF_INT(DY / II) == 0) {
+            Globals::P = Globals::P + 1;
+            X_A(Globals::P) = II;
+            Y_A(Globals::P) = DY / II;
+        }
+        II = II + 1;
+    } while (II <= DY);
+    KOSUU = to_int16(Globals::P / 2);
+}
+
+void Framework::PARENTHESIZE_NEGATIVE() {
+    TA1 = PF_INSTR(A_S, Str("-"));
+    if (TA1 != 0) A_S = Str("(") + A_S + ")";
+}
+
+}  // namespace fw
