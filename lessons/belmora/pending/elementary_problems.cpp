@@ -1,0 +1,129 @@
+// Section 3: the worked answers of the elementary problems 1 and 2.
+#include "lessons/belmora/sections.h"
+
+namespace lessons {
+
+// Triangles ABC (slots 1-3) and DEF (slots 11-13), DEF six cells below.
+void BelmoraSections::DRAW_TRIANGLE_PAIR_FIGURE() {
+    grid_origin(680, 80, 7, 11, 50);
+    set_point(1, 4, 11);
+    set_point(2, 1, 7);
+    set_point(3, 6, 7);
+    for (II = 1; II <= 3; II = II + 1) set_point(II + 10, X_A(II), Y_A(II) - 6);
+    to_screen({1, 2, 3, 11, 12, 13});
+    PF_SET_DRAW_WIDTH(7);
+    polygon({1, 2, 3}, 7, 10, "A");
+    polygon({11, 12, 13}, 7, 0, "D");
+    equal_strokes(1, 3, 1, 16, 12, 0, 3);
+    equal_strokes(2, 3, 2, 16, 12, 0, 3);
+    equal_strokes(11, 13, 1, 16, 12, 0, 3);
+    equal_strokes(12, 13, 2, 16, 12, 0, 3);
+}
+
+void BelmoraSections::ELEMENTARY_PROBLEM_1() {
+    full_clear();
+    XI0 = 40;
+    XI1 = XI0 + 36;
+    YI1 = 30;
+    // The header boxes take the pen width the previous screen left.
+    header_box(XI1, YI1, 484, 0, 3, 13, "P121 基本の問題");
+    header_box(XI1, YI1 + 50, 44, 13, 4, 3, "1");
+    DRAW_TRIANGLE_PAIR_FIGURE();
+    text_at(XI0, YI1 + 70, 0, "①");
+    WAIT_ANY_KEY();
+    text_on(5, "AB=DE ");
+    equal_strokes(1, 2, 3, 16, 12, 0, 5);
+    equal_strokes(11, 12, 3, 16, 12, 0, 5);
+    WAIT_ANY_KEY();
+    text_at(XI1, YI1 + 50, 5, "3組の辺がそれぞれ等しい");
+    WAIT_ANY_KEY();
+    text_at(XI0, YI1 + 80, 0, "②");
+    WAIT_ANY_KEY();
+    text_on(7, "∠C=∠F ");
+    angle_mark(3, 1, 2, 0, 50, 3, 0, 7);
+    angle_mark(13, 11, 12, 0, 50, 3, 0, 7);
+    WAIT_ANY_KEY();
+    text_at(XI1, YI1 + 50, 7, "2組の辺とその間の角がそれぞれ等しい");
+}
+
+// Triangles ABC (slots 1-3) and DBC (slots 4-6) on the common side BC.
+void BelmoraSections::DRAW_COMMON_SIDE_FIGURE() {
+    grid_origin(750, 80, 10, 7, 50);
+    set_point(1, 1, 6);
+    set_point(2, 3, 1);
+    set_point(3, 7, 1);
+    set_point(4, 9, 6);
+    set_point(5, 3, 1);
+    set_point(6, 7, 1);
+    to_screen({1, 2, 3, 4, 5, 6});
+    PF_SET_DRAW_WIDTH(7);
+    polygon({1, 2, 3}, 7, 10, "A");
+    polygon({4, 5, 6}, 7, 0, Str());
+    label(4, -14, -50, "D");
+    equal_strokes(1, 2, 1, 16, 12, 0, 3);
+    equal_strokes(4, 3, 1, 16, 12, 0, 3);
+    equal_strokes(1, 3, 2, 16, 12, 0, 3);
+    equal_strokes(2, 4, 2, 16, 12, 0, 3);
+    angle_mark(1, 2, 3, 0, 60, 3, 0, 5);
+    angle_mark(4, 2, 3, 0, 60, 3, 0, 5);
+}
+
+void BelmoraSections::ELEMENTARY_PROBLEM_2() {
+    static constexpr float kWidth[] = {0, 114, 114, 114, 456, 570};
+    full_clear();
+    XI0 = 40;
+    XI1 = 40;
+    YI1 = 30;
+    PF_SET_DRAW_WIDTH(5);
+    header_box(XI1, YI1, 484, 0, 3, 13, "P121 基本の問題");
+    header_box(XI2 + 20, YI1, 44, 13, 4, 3, "2");
+    DRAW_COMMON_SIDE_FIGURE();
+    text_at(XI1, YI1 + 60, 3, "(1)");
+    text_on(0, "仮定…");
+    WAIT_ANY_KEY();
+    text_on(5, "AB=DC,AC=DB");
+    text_at(XI1 + 81, YI1 + 50, 0, "結論…");
+    WAIT_ANY_KEY();
+    text_on(5, "∠BAC=∠CDB");
+    WAIT_ANY_KEY();
+    text_at(XI1, YI1 + 60, 3, "(2)証明");
+    WAIT_ANY_KEY();
+    // ABC filled under the redrawn figure, DBC outlined over it.
+    outline({1, 2, 3, 1}, 0, 1, 13);
+    DRAW_COMMON_SIDE_FIGURE();
+    outline({4, 5, 6, 4}, 3, 0, 0);
+    WAIT_ANY_KEY();
+    text_at(XI1, YI1 + 50, 0, "△ABCと△DCBにおいて");
+    WAIT_ANY_KEY();
+    equal_strokes(2, 3, 3, 16, 12, 0, 3);
+    PF_SET_DRAW_WIDTH(5);
+    text_at(XI1, YI1 + 60, 0, "仮定から");
+    text_on(0, "AB=", 20);
+    blank(1, XI2 + 4, YI1, kWidth[1], "(1)");
+    text_on(3, "…①", 4);
+    text_on(0, "AC=", 20);
+    blank(2, XI2 + 4, YI1, kWidth[2], "(2)");
+    text_on(3, "…②", 4);
+    text_at(XI1, YI1 + 60, 0, "また、BC=");
+    blank(3, XI2 + 4, YI1, kWidth[3], "(3)");
+    text_on(3, "…③", 4);
+    text_on(0, "①②③より、", 76);
+    blank(4, XI1, YI1 + 60, kWidth[4], "(4)");
+    text_on(0, "から　", 4);
+    text_at(XI1, YI1 + 60, 0, "△ABC≡△DCB");
+    blank(5, XI1, YI1 + 60, kWidth[5], "(5)");
+    text_on(0, "から　", 4);
+    text_at(XI1, YI1 + 60, 0, "∠BAC=∠CDB");
+    WAIT_ANY_KEY();
+    fill_blank(1, kWidth[1], "DC");
+    WAIT_ANY_KEY();
+    fill_blank(2, kWidth[2], "DB");
+    WAIT_ANY_KEY();
+    fill_blank(3, kWidth[3], "CB");
+    WAIT_ANY_KEY();
+    fill_blank(4, kWidth[4], "3組の辺がそれぞれ等しい");
+    WAIT_ANY_KEY();
+    fill_blank(5, kWidth[5], "合同な図形の対応する角は等しい");
+}
+
+}  // namespace lessons
