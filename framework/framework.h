@@ -144,6 +144,14 @@ private:
     // The direction from the vertex (ZX0, ZY0) to (x, y), by the one rule of
     // every ray.
     float ray_direction(float x, float y);
+    // The angle at polygon vertex i between the rays to the next two
+    // vertices, rays exchanged, NAGASA from NAGASA1.
+    void polygon_vertex_angle(float i);
+    // P1, P2 and their texts for the value of an axis grid line; AA_S the
+    // number as drawn.
+    void axis_value_texts(float line, float scale);
+    // y of the equation of kind IROIRO at x.
+    float equation_value(float x);
     // One dot position of a dotted arc at parameter angle `deg`, into (ZX, ZY).
     void dotted_arc_point(float deg);
     // Two copies of the routines differ by program: the angle mark of Esquell

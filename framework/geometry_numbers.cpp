@@ -17,6 +17,47 @@ std::int16_t Framework::to_int16(float v, std::source_location where) {
     return static_cast<std::int16_t>(i);
 }
 
+void Framework::SIMPLIFY_ROOT() {
+    R1A = 1;
+    R1I = 2;
+    R1B1 = R1B;
+    // Squares of 2 to 200, smallest first, each as often as it goes in; after
+    // every division the search starts again at 2.
+    while (R1I != 201) {
+        // Every square divides 0: a value whose whole part is 0 is left as it is.
+        std::int32_t b = PF_TO_INT32(R1B);
+        if (b == 0) {
+            R1I = 201;
+            break;
+        }
+        std::int32_t square = PF_TO_INT32(R1I * R1I);
+        PF_CHECK_ZERO_DIVISOR(static_cast<float>(square));
+        if (b % square != 0) {
+            R1I = R1I + 1;
+        } else {
+            R1A = R1A * R1I;
+            R1B = R1B / (R1I * R1I);
+            R1I = 2;
+        }
+    }
+    R1A1_S = R1B == 1 ? Str() : Str("!") + PF_STR(R1B);
+    if (R1B == 1 && R1A == 1) {
+        R1A_S = "1";
+    } else if (R1A == 1) {
+        R1A_S = Str();
+    } else {
+        R1A_S = PF_STR(R1A);
+    }
+    RAB_S = R1A_S + R1A1_S + "ﾝ";
+    RABM_S = R1B == R1B1 ? Str() : Str("!") + PF_STR(R1B1) + "ﾝ=";
+    R1B_S = R1A1_S + "ﾝ";
+    for (Str* t : {&R1A_S, &RAB_S, &RABM_S, &R1B_S}) {
+        A_S = *t;
+        STRIP_SPACES();
+        *t = A_S;
+    }
+}
+
 void Framework::PRIME_FACTORS() {
     TJ = 1;
     do {

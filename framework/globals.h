@@ -109,6 +109,10 @@ struct Globals {
     // platform reference P hides it: write Globals::P there.
     float P = 0;
 
+    // --- lesson-shared: set and read only by lesson code ---------------------
+    float SENTAKU = 0;  // the item chosen in a sub-menu
+    float R1 = 0;       // a figure's radius
+
     // --- the 25 arrays, created by the start-up ----------------------------
     Array1<Str> F_SA, T_SA, TANI_SA, KKAI_SA, X_SA, Y_SA, RAB_SA, RABM_SA, R1B_SA;
     Array2<Str> TKAI_SA;

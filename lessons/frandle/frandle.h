@@ -1,4 +1,5 @@
-// Frandle: its main menu and sections.
+// Frandle: how an explanation is built, on the interior and exterior angle
+// sums of polygons.  Its main menu and two sections.
 #pragma once
 
 #include "lessons/common/lesson_base.h"
@@ -11,6 +12,67 @@ public:
 
 protected:
     void MAIN_MENU() override;
+
+    // --- section 1: the interior-angle sum (interior_sum.cpp) --------------
+    void INTERIOR_SUM_SECTION();
+    void SHOW_INTERIOR_SUM_AIMS();
+    void INTERIOR_SUM_MENU();
+    void DRAW_SAMPLE_POLYGONS();
+    void OPENING_QUESTION();
+    // Items 2 to 4: the polygons split into triangles from one point.
+    void SPLIT_FROM_ONE_POINT(int item);
+    // Items 5 and 6: each polygon as a smaller one and a triangle, or as two
+    // polygons already known.
+    void SUMS_OF_KNOWN_PARTS(int item);
+
+    // --- section 2: interior and exterior angle sums -----------------------
+    void ANGLE_SUMS_SECTION();
+    void SHOW_ANGLE_SUMS_AIMS();
+    void ANGLE_SUMS_MENU();
+    // angle_definitions.cpp
+    void DRAW_EXTENDED_PENTAGON();
+    void INTERIOR_EXTERIOR_DEFINITIONS();
+    void TRIANGLE_COUNT_TABLE();
+    // interior_explanations.cpp
+    void DRAW_HEPTAGON_FIGURE();
+    void INTERIOR_SUM_EXPLANATION();
+    void INNER_POINT_EXPLANATION();
+    // exterior_sums.cpp
+    void EXTERIOR_SUM_PENTAGON();
+    void EXTERIOR_SUM_QUAD_HEXAGON();
+    void EXTERIOR_SUM_N_GON();
+
+private:
+    // A goal screen: the heading and the section's aim.
+    void show_aims(const char* aim);
+    // The regular n-gon about the grid point (5,5) of a 10 by 10 frame at
+    // (810, ggy) with cells of 40: vertex 1 straight above the centre, the
+    // others counterclockwise, `step` degrees apart.  Points in X(), Y() and
+    // G(), directions in R().
+    void place_regular_polygon(int n, float step, float ggy);
+    // Its sides and the letters A, B, ... outside the vertices.
+    void draw_lettered_polygon(int n, float letter_colour);
+    // Cells of the triangle-count table: a one-line cell and a two-line
+    // cell (100 high) at their top-left corner, bordered in colour 3.
+    void table_cell(float x, float y, float width, float height, float fill, float colour, const fw::Str& text);
+    void two_line_cell(float x, float y, float width, float fill, float colour, const fw::Str& line1,
+                       const fw::Str& line2);
+    // Row 1, 2 or 3 of the table: its label cell and six value cells.
+    void table_row(int row, float label_fill, const char* const* values, float value_fill);
+    // One angle mark at A for the definitions item.
+    void mark_angle_at_a(int ray1, int ray2, float fill, const char* label);
+    // A segment between two points of X(), Y() in colour 0.
+    void segment(float from, float to);
+    // A segment from (x, y) to point `to` of X(), Y() in colour 0.
+    void segment_from(float x, float y, float to);
+    // A filled dot of radius 6.
+    void dot(float x, float y, float colour);
+    // Section 1's items start on a clear screen with the sample polygons.
+    void start_on_sample_polygons();
+    // A text over each sample polygon's centre, one per key wait.
+    void formulas_over_centres(const char* const* texts, float dx);
+    // Exterior sums: the angle marks and extension line at vertex k.
+    void mark_pentagon_vertex(int k);
 };
 
 }  // namespace lessons

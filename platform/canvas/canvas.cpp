@@ -163,15 +163,19 @@ void Canvas::draw(const Op& op) {
         case Op::Kind::Box: {
             double x = std::min(op.x1, op.x2), y = std::min(op.y1, op.y2);
             double w = std::fabs(op.x2 - op.x1), h = std::fabs(op.y2 - op.y1);
+            // Boxes are upright: drawn without antialiasing, a clearing box
+            // covers every pixel that a box at the same place touched.
+            cairo_antialias_t aa = cairo_get_antialias(cr_);
+            cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
             cairo_rectangle(cr_, x, y, w, h);
             set_colour(op.fill == Platform::kNoFill ? op.colour : op.fill);
             cairo_fill_preserve(cr_);
-            if (op.fill != Platform::kNoFill) {
-                set_colour(op.colour);
-                cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
-                cairo_stroke(cr_);
-            }
-            cairo_new_path(cr_);
+            // A one-colour box has its border too, so a clearing box covers
+            // the border of a bordered box drawn at the same place.
+            set_colour(op.colour);
+            cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
+            cairo_stroke(cr_);
+            cairo_set_antialias(cr_, aa);
             break;
         }
         case Op::Kind::Circle: {
