@@ -19,12 +19,12 @@ public:
     using LessonBase::LessonBase;
 
     // --- lesson globals of sections 2 to 5 ---------------------------------
-    // (The text cursor XI0, XI1, XI2, YI1 and the flag NASI, with which the
-    // midpoint figures leave out their key wait, are the framework's.)
-    float SENTAKU = 0;     // the item chosen at a sub-menu
-    float JJ = 0;          // loop counter of the midpoint points
-    float HHQ = 0;         // direction of the second bisector
-    float R1 = 0, R2 = 0;  // side in cells and circle radius of the sector figure
+    // (The text cursor XI0, XI1, XI2, YI1, the chosen item SENTAKU, R1 and
+    // the flag NASI, with which the midpoint figures leave out their key
+    // wait, are the framework's.)
+    float JJ = 0;   // loop counter of the midpoint points
+    float HHQ = 0;  // direction of the second bisector
+    float R2 = 0;   // circle radius of the sector figure (R1 its side in cells)
 
 protected:
     // --- section entries and sub-menus -------------------------------------
@@ -83,11 +83,6 @@ protected:
     // chosen, running the chosen item in between.
     void run_sub_menu(const Str& line, std::initializer_list<Item> items);
 
-    void full_clear();
-    // A text through SHOW_TEXT; the cursor then stands at its end.
-    void text_at(float x, float y, float colour, const Str& text);
-    // A text that goes on along the current row, gap units after the last one.
-    void text_on(float colour, const Str& text, float gap = 0);
     // Answer blank k on a text row (50 high, colours 5/3/13); its place is kept
     // in T(k), F(k) so that fill_blank draws the answer over it.
     void blank(float k, float x, float row, float width, const Str& label);

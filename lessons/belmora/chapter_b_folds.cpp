@@ -7,16 +7,16 @@ namespace lessons {
 void BelmoraSections::FOLDED_RECTANGLE_ANGLES() {
     worked_header(kChapterBTitle, 0, 3, 13, "2");
     DRAW_DIAGONAL_FOLD_FIGURE();
-    text_at(XI1, YI1 + 50, 0, "(1)図から、");
-    text_at(XI1 + 114, YI1 + 50, 0, "∠x=25%+25%=");
-    text_on(5, "50%");
+    put_text(XI1, YI1 + 50, 0, "(1)図から、");
+    put_text(XI1 + 114, YI1 + 50, 0, "∠x=25%+25%=");
+    text_on_same_line(0, 5, "50%");
     WAIT_ANY_KEY();
     XI1 = 684;
     YI1 = 30;
     DRAW_EF_FOLD_FIGURE();
-    text_at(XI1, YI1, 0, "(2)図から、");
-    text_at(XI1 + 114, YI1 + 50, 0, "∠x=90%+22%=");
-    text_on(5, "112%");
+    put_text(XI1, YI1, 0, "(2)図から、");
+    put_text(XI1 + 114, YI1 + 50, 0, "∠x=90%+22%=");
+    text_on_same_line(0, 5, "112%");
 }
 
 // Rectangle ABCD (slots 1-4) folded along AC: B (2) lands on B' (5); E (6)
@@ -97,61 +97,61 @@ void BelmoraSections::DRAW_EF_FOLD_FIGURE() {
 
 void BelmoraSections::SECTOR_AREA_DIFFERENCE() {
     // Part (1): the hexagon with circles of radius 1 cm.
-    full_clear();
+    clear_screen();
     XI1 = 38;
     YI1 = 30;
     PF_SET_DRAW_WIDTH(5);
     header_box(XI1, YI1, 484, 0, 3, 13, kChapterBTitle);
     header_box(XI2 + 30, YI1, 44, 13, 4, 3, "3");
-    text_at(XI2 + 20, YI1, 0, "(1)");
+    put_text(XI2 + 20, YI1, 0, "(1)");
     DRAW_SECTOR_POLYGON_FIGURE();
     WAIT_ANY_KEY();
-    text_at(XI1, YI1 + 50, 0, "色のついたおうぎ形の中心角の和は、");
-    text_at(XI1, YI1 + 50, 0, "六角形の内角の和と等しいから");
-    text_at(XI1, YI1 + 50, 0, "180%*4=");
-    text_on(3, "720%");
+    put_text(XI1, YI1 + 50, 0, "色のついたおうぎ形の中心角の和は、");
+    put_text(XI1, YI1 + 50, 0, "六角形の内角の和と等しいから");
+    put_text(XI1, YI1 + 50, 0, "180%*4=");
+    text_on_same_line(0, 3, "720%");
     WAIT_ANY_KEY();
-    text_at(XI1, YI1 + 50, 0, "半径1cmの円の面積の2倍だから、");
-    text_at(XI1, YI1 + 50, 3, "Aは、");
-    text_on(0, "2*π*1^2=");
-    text_on(3, "2π(cm^2)");
+    put_text(XI1, YI1 + 50, 0, "半径1cmの円の面積の2倍だから、");
+    put_text(XI1, YI1 + 50, 3, "Aは、");
+    text_on_same_line(0, 0, "2*π*1^2=");
+    text_on_same_line(0, 3, "2π(cm^2)");
     WAIT_ANY_KEY();
-    text_at(XI1, YI1 + 50, 0, "色のつかないおうぎ形の中心角の和は、");
-    text_at(XI1, YI1 + 50, 0, "360%*6-720%=");
-    text_on(3, "360%*4");
+    put_text(XI1, YI1 + 50, 0, "色のつかないおうぎ形の中心角の和は、");
+    put_text(XI1, YI1 + 50, 0, "360%*6-720%=");
+    text_on_same_line(0, 3, "360%*4");
     WAIT_ANY_KEY();
-    text_at(XI1, YI1 + 50, 0, "半径1cmの円の面積の4倍だから、");
-    text_at(XI1, YI1 + 50, 3, "Bは、");
-    text_on(0, "4*π*1^2=");
-    text_on(3, "4π(cm^2)");
+    put_text(XI1, YI1 + 50, 0, "半径1cmの円の面積の4倍だから、");
+    put_text(XI1, YI1 + 50, 3, "Bは、");
+    text_on_same_line(0, 0, "4*π*1^2=");
+    text_on_same_line(0, 3, "4π(cm^2)");
     WAIT_ANY_KEY();
-    text_at(XI1, YI1 + 50, 3, "B-Aは、");
-    text_on(0, "4π-2π=");
-    text_on(5, "2π(cm^2)");
+    put_text(XI1, YI1 + 50, 3, "B-Aは、");
+    text_on_same_line(0, 0, "4π-2π=");
+    text_on_same_line(0, 5, "2π(cm^2)");
     WAIT_ANY_KEY();
 
     // Part (2): any polygon, on the same picture.
     worked_header(kChapterBTitle, 0, 3, 13, "3");
-    text_at(XI2 + 20, YI1, 0, "(2)");
+    put_text(XI2 + 20, YI1, 0, "(2)");
     DRAW_SECTOR_POLYGON_FIGURE();
     WAIT_ANY_KEY();
-    text_at(XI1, YI1 + 50, 0, "色のついたおうぎ形の中心角の和は、");
-    text_at(XI1, YI1 + 50, 0, "n角形の内角の和と等しいから");
-    text_at(XI1, YI1 + 50, 3, "180%*(n-2)=180%*n-360%");
+    put_text(XI1, YI1 + 50, 0, "色のついたおうぎ形の中心角の和は、");
+    put_text(XI1, YI1 + 50, 0, "n角形の内角の和と等しいから");
+    put_text(XI1, YI1 + 50, 3, "180%*(n-2)=180%*n-360%");
     WAIT_ANY_KEY();
-    text_at(XI1, YI1 + 50, 0, "色のつかないおうぎ形の中心角の和は、");
-    text_at(XI1, YI1 + 50, 0, " 360%*n-(180%*n-360%)");
-    text_at(XI1, YI1 + 50, 0, "=360%*n-180%*n+360%");
-    text_at(XI1, YI1 + 50, 3, "=180%*n+360%");
+    put_text(XI1, YI1 + 50, 0, "色のつかないおうぎ形の中心角の和は、");
+    put_text(XI1, YI1 + 50, 0, " 360%*n-(180%*n-360%)");
+    put_text(XI1, YI1 + 50, 0, "=360%*n-180%*n+360%");
+    put_text(XI1, YI1 + 50, 3, "=180%*n+360%");
     WAIT_ANY_KEY();
-    text_at(XI1, YI1 + 50, 3, "中心角の和の差は、");
-    text_at(XI1, YI1 + 50, 0, " 180%*n+360%-(180%*n-360%)");
-    text_at(XI1, YI1 + 50, 0, "=180%*n+360%-180%*n+360%");
-    text_on(3, "=720%");
+    put_text(XI1, YI1 + 50, 3, "中心角の和の差は、");
+    put_text(XI1, YI1 + 50, 0, " 180%*n+360%-(180%*n-360%)");
+    put_text(XI1, YI1 + 50, 0, "=180%*n+360%-180%*n+360%");
+    text_on_same_line(0, 3, "=720%");
     WAIT_ANY_KEY();
-    text_on(3, "これは円2個分になるから、", 40);
+    text_on_same_line(40, 3, "これは円2個分になるから、");
     WAIT_ANY_KEY();
-    text_at(XI1, YI1 + 50, 3, "B-Aは、n角形の辺の長さの半分を半径とする円2つ分の面積に等しい。");
+    put_text(XI1, YI1 + 50, 3, "B-Aは、n角形の辺の長さの半分を半径とする円2つ分の面積に等しい。");
 }
 
 // A hexagon of equal sides turning by the exterior angles F(1..6); about each

@@ -1,5 +1,4 @@
-// What the items of sections 2 to 5 share: the sub-menu loop, the text
-// cursor, answer blanks and header boxes, and the figure helpers that name
+// What the items of sections 2 to 5 share: the sub-menu loop, answer blanks and header boxes, and the figure helpers that name
 // points by their slots in X(), Y().
 #include <cmath>
 #include <vector>
@@ -23,20 +22,6 @@ void BelmoraSections::run_sub_menu(const Str& line, std::initializer_list<Item> 
         (this->*items.begin()[k - 1])();
     }
 }
-
-void BelmoraSections::full_clear() { PF_LINE(0, 0, 1, 1760, 1800, 15, 2, 15, 7); }
-
-void BelmoraSections::text_at(float x, float y, float colour, const Str& text) {
-    X = x;
-    Y = y;
-    CCC1 = colour;
-    AA_S = text;
-    SHOW_TEXT();
-    XI2 = X;
-    YI1 = Y;
-}
-
-void BelmoraSections::text_on(float colour, const Str& text, float gap) { text_at(XI2 + gap, YI1, colour, text); }
 
 void BelmoraSections::blank(float k, float x, float row, float width, const Str& label) {
     T_A(k) = x;
@@ -72,7 +57,7 @@ void BelmoraSections::header_box(float x, float y, float width, float text_colou
 
 void BelmoraSections::worked_header(const Str& title, float title_colour, float border, float fill,
                                     const Str& number) {
-    full_clear();
+    clear_screen();
     XI1 = 38;
     YI1 = 30;
     header_box(XI1, YI1, 484, title_colour, border, fill, title);
@@ -145,11 +130,7 @@ void BelmoraSections::segment(float a, float b, float colour) {
 }
 
 void BelmoraSections::label(float slot, float dx, float dy, const Str& text) {
-    X = X_A(slot) + dx;
-    Y = Y_A(slot) + dy;
-    CCC1 = 0;
-    AA_S = text;
-    SHOW_TEXT();
+    show_text_at(X_A(slot) + dx, Y_A(slot) + dy, 0, text);
 }
 
 void BelmoraSections::dot(float slot, float radius, float colour) {

@@ -21,7 +21,7 @@ void BelmoraSections::DRAW_TRIANGLE_PAIR_FIGURE() {
 }
 
 void BelmoraSections::ELEMENTARY_PROBLEM_1() {
-    full_clear();
+    clear_screen();
     XI0 = 40;
     XI1 = XI0 + 36;
     YI1 = 30;
@@ -29,21 +29,21 @@ void BelmoraSections::ELEMENTARY_PROBLEM_1() {
     header_box(XI1, YI1, 484, 0, 3, 13, "P121 基本の問題");
     header_box(XI1, YI1 + 50, 44, 13, 4, 3, "1");
     DRAW_TRIANGLE_PAIR_FIGURE();
-    text_at(XI0, YI1 + 70, 0, "①");
+    put_text(XI0, YI1 + 70, 0, "①");
     WAIT_ANY_KEY();
-    text_on(5, "AB=DE ");
+    text_on_same_line(0, 5, "AB=DE ");
     equal_strokes(1, 2, 3, 16, 12, 0, 5);
     equal_strokes(11, 12, 3, 16, 12, 0, 5);
     WAIT_ANY_KEY();
-    text_at(XI1, YI1 + 50, 5, "3組の辺がそれぞれ等しい");
+    put_text(XI1, YI1 + 50, 5, "3組の辺がそれぞれ等しい");
     WAIT_ANY_KEY();
-    text_at(XI0, YI1 + 80, 0, "②");
+    put_text(XI0, YI1 + 80, 0, "②");
     WAIT_ANY_KEY();
-    text_on(7, "∠C=∠F ");
+    text_on_same_line(0, 7, "∠C=∠F ");
     angle_mark(3, 1, 2, 0, 50, 3, 0, 7);
     angle_mark(13, 11, 12, 0, 50, 3, 0, 7);
     WAIT_ANY_KEY();
-    text_at(XI1, YI1 + 50, 7, "2組の辺とその間の角がそれぞれ等しい");
+    put_text(XI1, YI1 + 50, 7, "2組の辺とその間の角がそれぞれ等しい");
 }
 
 // Triangles ABC (slots 1-3) and DBC (slots 4-6) on the common side BC.
@@ -70,7 +70,7 @@ void BelmoraSections::DRAW_COMMON_SIDE_FIGURE() {
 
 void BelmoraSections::ELEMENTARY_PROBLEM_2() {
     static constexpr float kWidth[] = {0, 114, 114, 114, 456, 570};
-    full_clear();
+    clear_screen();
     XI0 = 40;
     XI1 = 40;
     YI1 = 30;
@@ -78,42 +78,42 @@ void BelmoraSections::ELEMENTARY_PROBLEM_2() {
     header_box(XI1, YI1, 484, 0, 3, 13, "P121 基本の問題");
     header_box(XI2 + 20, YI1, 44, 13, 4, 3, "2");
     DRAW_COMMON_SIDE_FIGURE();
-    text_at(XI1, YI1 + 60, 3, "(1)");
-    text_on(0, "仮定…");
+    put_text(XI1, YI1 + 60, 3, "(1)");
+    text_on_same_line(0, 0, "仮定…");
     WAIT_ANY_KEY();
-    text_on(5, "AB=DC,AC=DB");
-    text_at(XI1 + 81, YI1 + 50, 0, "結論…");
+    text_on_same_line(0, 5, "AB=DC,AC=DB");
+    put_text(XI1 + 81, YI1 + 50, 0, "結論…");
     WAIT_ANY_KEY();
-    text_on(5, "∠BAC=∠CDB");
+    text_on_same_line(0, 5, "∠BAC=∠CDB");
     WAIT_ANY_KEY();
-    text_at(XI1, YI1 + 60, 3, "(2)証明");
+    put_text(XI1, YI1 + 60, 3, "(2)証明");
     WAIT_ANY_KEY();
     // ABC filled under the redrawn figure, DBC outlined over it.
     outline({1, 2, 3, 1}, 0, 1, 13);
     DRAW_COMMON_SIDE_FIGURE();
     outline({4, 5, 6, 4}, 3, 0, 0);
     WAIT_ANY_KEY();
-    text_at(XI1, YI1 + 50, 0, "△ABCと△DCBにおいて");
+    put_text(XI1, YI1 + 50, 0, "△ABCと△DCBにおいて");
     WAIT_ANY_KEY();
     equal_strokes(2, 3, 3, 16, 12, 0, 3);
     PF_SET_DRAW_WIDTH(5);
-    text_at(XI1, YI1 + 60, 0, "仮定から");
-    text_on(0, "AB=", 20);
+    put_text(XI1, YI1 + 60, 0, "仮定から");
+    text_on_same_line(20, 0, "AB=");
     blank(1, XI2 + 4, YI1, kWidth[1], "(1)");
-    text_on(3, "…①", 4);
-    text_on(0, "AC=", 20);
+    text_on_same_line(4, 3, "…①");
+    text_on_same_line(20, 0, "AC=");
     blank(2, XI2 + 4, YI1, kWidth[2], "(2)");
-    text_on(3, "…②", 4);
-    text_at(XI1, YI1 + 60, 0, "また、BC=");
+    text_on_same_line(4, 3, "…②");
+    put_text(XI1, YI1 + 60, 0, "また、BC=");
     blank(3, XI2 + 4, YI1, kWidth[3], "(3)");
-    text_on(3, "…③", 4);
-    text_on(0, "①②③より、", 76);
+    text_on_same_line(4, 3, "…③");
+    text_on_same_line(76, 0, "①②③より、");
     blank(4, XI1, YI1 + 60, kWidth[4], "(4)");
-    text_on(0, "から　", 4);
-    text_at(XI1, YI1 + 60, 0, "△ABC≡△DCB");
+    text_on_same_line(4, 0, "から　");
+    put_text(XI1, YI1 + 60, 0, "△ABC≡△DCB");
     blank(5, XI1, YI1 + 60, kWidth[5], "(5)");
-    text_on(0, "から　", 4);
-    text_at(XI1, YI1 + 60, 0, "∠BAC=∠CDB");
+    text_on_same_line(4, 0, "から　");
+    put_text(XI1, YI1 + 60, 0, "∠BAC=∠CDB");
     WAIT_ANY_KEY();
     fill_blank(1, kWidth[1], "DC");
     WAIT_ANY_KEY();

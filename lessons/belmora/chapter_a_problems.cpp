@@ -5,31 +5,31 @@
 namespace lessons {
 
 void BelmoraSections::CHAPTER_A_PROBLEMS_1_2() {
-    full_clear();
+    clear_screen();
     XI1 = 38;
     YI1 = 30;
     header_box(XI1, YI1, 484, 13, 5, 4, kChapterATitle);
     header_box(XI1, YI1 + 50, 44, 13, 4, 3, "1");
-    text_on(0, "(1)∠dの同位角…");
-    text_on(5, "∠h   ");
-    text_on(0, "大きさ…∠h=∠d=");
-    text_on(5, "40%");
-    text_at(XI1 + 44, YI1 + 60, 0, "(2)");
-    text_on(5, "2直線が平行ならば、錯角は等しい。");
+    text_on_same_line(0, 0, "(1)∠dの同位角…");
+    text_on_same_line(0, 5, "∠h   ");
+    text_on_same_line(0, 0, "大きさ…∠h=∠d=");
+    text_on_same_line(0, 5, "40%");
+    put_text(XI1 + 44, YI1 + 60, 0, "(2)");
+    text_on_same_line(0, 5, "2直線が平行ならば、錯角は等しい。");
     WAIT_ANY_KEY();
     header_box(XI1, YI1 + 80, 44, 13, 4, 3, "2");
-    text_on(0, "(1)多角形の外角の和は360%で、");
-    text_at(XI1 + 81, YI1 + 50, 0, "正多角形の外角はすべて等しいから");
-    text_at(XI1 + 81, YI1 + 50, 0, "360/20=18");
-    text_on(5, "答　正十八角形", 20);
+    text_on_same_line(0, 0, "(1)多角形の外角の和は360%で、");
+    put_text(XI1 + 81, YI1 + 50, 0, "正多角形の外角はすべて等しいから");
+    put_text(XI1 + 81, YI1 + 50, 0, "360/20=18");
+    text_on_same_line(20, 5, "答　正十八角形");
     WAIT_ANY_KEY();
-    text_at(XI1 + 44, YI1 + 60, 0, "(2)180%*(20-2)=180%*18=");
-    text_on(5, "3240%");
+    put_text(XI1 + 44, YI1 + 60, 0, "(2)180%*(20-2)=180%*18=");
+    text_on_same_line(0, 5, "3240%");
     WAIT_ANY_KEY();
     DRAW_CROSSED_TRIANGLES_FIGURE();
-    text_at(XI1 + 44, YI1 + 60, 0, "(3)∠BED=x+45%=30%+50%=80% だから");
-    text_at(XI1 + 81, YI1 + 50, 0, "x=80%-45%=");
-    text_on(5, "35%");
+    put_text(XI1 + 44, YI1 + 60, 0, "(3)∠BED=x+45%=30%+50%=80% だから");
+    put_text(XI1 + 81, YI1 + 50, 0, "x=80%-45%=");
+    text_on_same_line(0, 5, "35%");
 }
 
 // Slots: 1 A, 2 E (where AB crosses CD), 3 D, 5 C, 6 B.
@@ -61,16 +61,16 @@ void BelmoraSections::DRAW_CROSSED_TRIANGLES_FIGURE() {
 void BelmoraSections::CHAPTER_A_PROBLEM_3() {
     worked_header(kChapterATitle, 13, 5, 4, "3");
     DRAW_ZIGZAG_PARALLELS_FIGURE();
-    text_at(XI1, YI1 + 50, 0, "(1)図から、");
-    text_at(XI1 + 114, YI1 + 50, 0, "∠x=63%+30%=");
-    text_on(5, "93%");
+    put_text(XI1, YI1 + 50, 0, "(1)図から、");
+    put_text(XI1 + 114, YI1 + 50, 0, "∠x=63%+30%=");
+    text_on_same_line(0, 5, "93%");
     WAIT_ANY_KEY();
     XI1 = 684;
     YI1 = 30;
     DRAW_DART_PARALLELS_FIGURE();
-    text_at(XI1, YI1, 0, "(2)図から、");
-    text_at(XI1 + 114, YI1 + 50, 0, "∠x=42%+21%+30%=");
-    text_on(5, "93%");
+    put_text(XI1, YI1, 0, "(2)図から、");
+    put_text(XI1 + 114, YI1 + 50, 0, "∠x=42%+21%+30%=");
+    text_on_same_line(0, 5, "93%");
 }
 
 // Parallels l (slots 5-6) and m (7-8); the bent line P (1) - O (0) - R (3),
@@ -148,10 +148,10 @@ void BelmoraSections::DRAW_DART_PARALLELS_FIGURE() {
 void BelmoraSections::CHAPTER_A_PROBLEM_4() {
     worked_header(kChapterATitle, 13, 5, 4, "4");
     DRAW_SHARED_ANGLE_TRIANGLES_FIGURE();
-    text_at(XI1, YI1 + 150, 0, "(1)仮定…");
-    text_on(5, "BA=DA,∠B=∠D");
-    text_at(XI1 + 81, YI1 + 80, 0, "結論…");
-    text_on(5, "BC=DE");
+    put_text(XI1, YI1 + 150, 0, "(1)仮定…");
+    text_on_same_line(0, 5, "BA=DA,∠B=∠D");
+    put_text(XI1 + 81, YI1 + 80, 0, "結論…");
+    text_on_same_line(0, 5, "BC=DE");
     WAIT_ANY_KEY();
     // ABC filled under the redrawn figure, ADE outlined over it.
     outline({1, 2, 3, 1}, 0, 1, 13);
@@ -162,11 +162,11 @@ void BelmoraSections::CHAPTER_A_PROBLEM_4() {
     WAIT_ANY_KEY();
     angle_mark(1, 2, 4, 0, 40, 3, 0, 7);
     WAIT_ANY_KEY();
-    text_at(XI1, YI1 + 90, 0, "(2)三角形…");
-    text_on(5, "△ABCと△ADE");
+    put_text(XI1, YI1 + 90, 0, "(2)三角形…");
+    text_on_same_line(0, 5, "△ABCと△ADE");
     WAIT_ANY_KEY();
-    text_at(XI1, YI1 + 90, 0, "(3)合同条件…");
-    text_on(5, "1組の辺とその両端の角がそれぞれ等しい。");
+    put_text(XI1, YI1 + 90, 0, "(3)合同条件…");
+    text_on_same_line(0, 5, "1組の辺とその両端の角がそれぞれ等しい。");
 }
 
 // Slots: 1 A, 2 B, 3 C, 4 D (AC carried on past C), 5 E on AB below C.

@@ -16,11 +16,11 @@ void BelmoraSections::CHAPTER_PROBLEMS_A_SECTION() { CHAPTER_PROBLEMS_A_MENU(); 
 void BelmoraSections::CHAPTER_PROBLEMS_B_SECTION() { CHAPTER_PROBLEMS_B_MENU(); }
 
 void BelmoraSections::SHOW_GROUNDS_AIMS() {
-    full_clear();
+    clear_screen();
     XI1 = 44;
     YI1 = 240;
-    text_at(XI1, YI1, 3, "<めあて>");
-    text_at(XI1, YI1 + 65, 0, "根拠を明らかにして証明しよう。");
+    put_text(XI1, YI1, 3, "<めあて>");
+    put_text(XI1, YI1 + 65, 0, "根拠を明らかにして証明しよう。");
 }
 
 void BelmoraSections::GROUNDS_MENU() {

@@ -8,43 +8,43 @@ namespace lessons {
 
 void BelmoraSections::PENTAGON_AND_BISECTOR_ANGLES() {
     worked_header(kChapterBTitle, 0, 3, 13, "1");
-    text_at(XI2 + 20, YI1, 0, "(1)");
+    put_text(XI2 + 20, YI1, 0, "(1)");
     DRAW_PENTAGON_PARALLELS_FIGURE();
     WAIT_ANY_KEY();
-    text_at(XI1, YI1 + 50, 0, "正五角形の1つの外角は、");
-    text_at(XI1, YI1 + 50, 0, "360%/5=");
-    text_on(3, "72%");
+    put_text(XI1, YI1 + 50, 0, "正五角形の1つの外角は、");
+    put_text(XI1, YI1 + 50, 0, "360%/5=");
+    text_on_same_line(0, 3, "72%");
     WAIT_ANY_KEY();
-    text_at(XI1, YI1 + 50, 0, "正五角形の1つの内角は、");
-    text_at(XI1, YI1 + 50, 0, "180%-72%=");
-    text_on(3, "108%");
+    put_text(XI1, YI1 + 50, 0, "正五角形の1つの内角は、");
+    put_text(XI1, YI1 + 50, 0, "180%-72%=");
+    text_on_same_line(0, 3, "108%");
     WAIT_ANY_KEY();
-    text_at(XI1, YI1 + 50, 0, "三角形の1つの外角は、そのとなり");
-    text_at(XI1, YI1 + 50, 0, "にない2つの内角の和に等しいから");
-    text_at(XI1, YI1 + 50, 0, "72%+∠x=88%");
-    text_at(XI1, YI1 + 50, 0, "∠x=88%-72%=");
-    text_on(5, "16%");
+    put_text(XI1, YI1 + 50, 0, "三角形の1つの外角は、そのとなり");
+    put_text(XI1, YI1 + 50, 0, "にない2つの内角の和に等しいから");
+    put_text(XI1, YI1 + 50, 0, "72%+∠x=88%");
+    put_text(XI1, YI1 + 50, 0, "∠x=88%-72%=");
+    text_on_same_line(0, 5, "16%");
     WAIT_ANY_KEY();
 
     worked_header(kChapterBTitle, 0, 3, 13, "1");
-    text_at(XI2 + 20, YI1, 0, "(2)");
+    put_text(XI2 + 20, YI1, 0, "(2)");
     DRAW_BISECTOR_PARALLELS_FIGURE();
     WAIT_ANY_KEY();
-    text_at(XI1, YI1 + 70, 0, "平行線の内側にできる角");
-    text_at(XI1, YI1 + 50, 0, "和は180% だから");
-    text_at(XI1, YI1 + 50, 3, "●●");
-    text_on(0, " + ");
-    text_on(7, "●●");
-    text_on(0, " =180%");
+    put_text(XI1, YI1 + 70, 0, "平行線の内側にできる角");
+    put_text(XI1, YI1 + 50, 0, "和は180% だから");
+    put_text(XI1, YI1 + 50, 3, "●●");
+    text_on_same_line(0, 0, " + ");
+    text_on_same_line(0, 7, "●●");
+    text_on_same_line(0, 0, " =180%");
     WAIT_ANY_KEY();
-    text_at(XI1, YI1 + 50, 0, "よって");
-    text_at(XI1, YI1 + 50, 3, "●");
-    text_on(0, " + ");
-    text_on(7, "●");
-    text_on(0, " =90%");
+    put_text(XI1, YI1 + 50, 0, "よって");
+    put_text(XI1, YI1 + 50, 3, "●");
+    text_on_same_line(0, 0, " + ");
+    text_on_same_line(0, 7, "●");
+    text_on_same_line(0, 0, " =90%");
     WAIT_ANY_KEY();
-    text_at(XI1, YI1 + 50, 0, "∠x=180%-90%=");
-    text_on(5, "90%");
+    put_text(XI1, YI1 + 50, 0, "∠x=180%-90%=");
+    text_on_same_line(0, 5, "90%");
 }
 
 // The regular pentagon A..E in slots 1-5 with A on l (slots 10-11) and C on m

@@ -74,41 +74,41 @@ void BelmoraSections::DRAW_MIDPOINT_SECOND_FIGURE() {
 }
 
 void BelmoraSections::MIDPOINT_FIGURE_LESSON() {
-    full_clear();
+    clear_screen();
     XI0 = 40;
     XI1 = XI0 + 27;
     YI1 = 30;
     grid_origin(XI0 + 40, YI1 + 200, 10, 10, 40);
     DRAW_MIDPOINT_FIGURE();
-    text_at(XI0, YI1, 3, "Q ");
-    text_on(0, "点Oは線分ABの中点です。");
+    put_text(XI0, YI1, 3, "Q ");
+    text_on_same_line(0, 0, "点Oは線分ABの中点です。");
     WAIT_ANY_KEY();
-    text_on(0, "点Oで線分ABと交わる線分CDを ");
-    text_at(XI1, YI1 + 50, 0, "OC=OD となるようにかき、");
+    text_on_same_line(0, 0, "点Oで線分ABと交わる線分CDを ");
+    put_text(XI1, YI1 + 50, 0, "OC=OD となるようにかき、");
     WAIT_ANY_KEY();
-    text_on(0, "点AとC、点BとDを結ぼう。");
+    text_on_same_line(0, 0, "点AとC、点BとDを結ぼう。");
     WAIT_ANY_KEY();
     DRAW_MIDPOINT_CD();
     WAIT_ANY_KEY();
     DRAW_MIDPOINT_SECOND_FIGURE();
     WAIT_ANY_KEY();
-    text_at(XI1, YI1 + 50, 7, "辺や角について､どんな関係が成り立つかな?");
+    put_text(XI1, YI1 + 50, 7, "辺や角について､どんな関係が成り立つかな?");
     WAIT_ANY_KEY();
 
     // The four relations on one row, each with its marks in the first figure.
-    text_at(XI1, YI1 + 50, 3, "AC=BD");
+    put_text(XI1, YI1 + 50, 3, "AC=BD");
     equal_strokes(1, 3, 1, 20, 8, 0, 5);
     equal_strokes(4, 2, 1, 20, 8, 0, 5);
     WAIT_ANY_KEY();
-    text_on(3, ",∠OAC=∠OBD");
+    text_on_same_line(0, 3, ",∠OAC=∠OBD");
     angle_mark(1, 3, 0, 1, 50, 3, 0, 5);
     angle_mark(2, 4, 0, 1, 50, 3, 0, 5);
     WAIT_ANY_KEY();
-    text_on(3, ",∠OCA=∠ODB");
+    text_on_same_line(0, 3, ",∠OCA=∠ODB");
     angle_mark(3, 0, 1, 2, 50, 3, 0, 5);
     angle_mark(4, 0, 2, 2, 50, 3, 0, 5);
     WAIT_ANY_KEY();
-    text_on(3, ",AC∥DB");
+    text_on_same_line(0, 3, ",AC∥DB");
     parallel_heads(3, 1, 3, 2, 1, 20, 5);
     parallel_heads(2, 4, 3, 2, 1, 20, 5);
     WAIT_ANY_KEY();
