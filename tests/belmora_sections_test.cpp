@@ -148,6 +148,41 @@ TEST(BelmoraSections, PupilsProofsLeaveTheMidpointLessonItsWaits) {
     EXPECT_EQ(s.program->NASI, 0);
 }
 
+// Where a text stands: its first character (the text routine draws one
+// character at a time), the first drawn at that row.
+struct Placed {
+    const char* text;
+    float x, y;
+};
+void expect_texts(const Session& s, std::initializer_list<Placed> placed) {
+    const auto texts = testing_support::texts_of(s.ops);
+    for (const auto& p : placed) {
+        SCOPED_TRACE(p.text);
+        bool found = false;
+        for (const auto& t : texts) {
+            if (t.text == p.text && t.y == p.y) {
+                EXPECT_NEAR(t.x, p.x, 0.5f);
+                found = true;
+                break;
+            }
+        }
+        EXPECT_TRUE(found);
+    }
+}
+
+// A text after a blank goes on along the blank's row; the answers drawn into
+// the blanks move nothing that follows.
+TEST(BelmoraSections, TextsFollowTheirBlanksAndRows) {
+    Session boxes(2, choose("2") + keys(5));
+    expect_texts(boxes, {{"か", 36 + 114 + 4, 190}, {"か", 36 + 266 + 4, 250}, {"E", 36, 610}});
+    Session pupil(2, choose("5") + keys(7));
+    expect_texts(pupil, {{"か", 40 + 627 + 4, 330}, {"み", 40, 560}, {"図", 40, 610}});
+    // Each answer of item 1 starts where its question ended.
+    Session q1(2, choose("1") + keys(3));
+    expect_texts(q1, {{"E", q1.program->T_A(1), 200}, {"E", q1.program->T_A(2), 310},
+                      {"△", q1.program->T_A(3), 420}});
+}
+
 constexpr float kTol = 0.15f;
 
 void expect_point(Session& s, int slot, float x, float y) {

@@ -26,19 +26,23 @@ void BelmoraSections::run_sub_menu(const Str& line, std::initializer_list<Item> 
 void BelmoraSections::blank(float k, float x, float row, float width, const Str& label) {
     T_A(k) = x;
     F_A(k) = row;
-    X = x;
-    Y = row;
+    fill_blank(k, width, label);
+    XI2 = X;
+    YI1 = row;
+}
+
+// Leaves the cursor alone: the answers do not move the text that follows.
+void BelmoraSections::fill_blank(float k, float width, const Str& answer) {
+    X = T_A(k);
+    Y = F_A(k);
     HABA = width;
     TATE = 50;
-    A_S = label;
+    A_S = answer;
     CCC1 = 5;
     CCC2 = 3;
     CCC3 = 13;
     DRAW_TEXT_BOX_ON_LINE();
-    XI2 = X;
 }
-
-void BelmoraSections::fill_blank(float k, float width, const Str& answer) { blank(k, T_A(k), F_A(k), width, answer); }
 
 void BelmoraSections::header_box(float x, float y, float width, float text_colour, float border, float fill,
                                  const Str& text) {
