@@ -84,6 +84,13 @@ private:
     void draw_math_character();
     // The script l of Cadrisk is larger than that of the other programs.
     bool large_script_l() const;
+    // The key wait's and the key button's box with AA_S in it, then a key
+    // into I_S; CCC1 and the pen width saved in CCC0 and DR.
+    void show_prompt_box_and_wait(float x2, float text_x);
+    // The left offset LT1 of a text LLT wide in a box HABA wide (never
+    // below 0); with the box from (X1, Y1) drawn, HABA by TATE.
+    void centre_in_box();
+    void draw_box_and_centre();
     // The text of a number, without blanks.
     Str number_text(float v);
 

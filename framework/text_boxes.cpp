@@ -19,6 +19,17 @@ const BoxTexts& bt() {
 
 // --- text boxes ------------------------------------------------------------------
 
+void Framework::centre_in_box() {
+    LT1 = (HABA - LLT) / 2;
+    if (LT1 < 0) LT1 = 0;
+}
+
+void Framework::draw_box_and_centre() {
+    centre_in_box();
+    Y3 = Y1 + TATE;
+    PF_LINE(X1, Y1, 0, X1 + HABA, Y3, CCC2, 2, CCC3, 15);
+}
+
 void Framework::DRAW_TEXT_BOX() {
     X1 = X;
     Y1 = Y;
@@ -27,12 +38,9 @@ void Framework::DRAW_TEXT_BOX() {
     N1 = PF_KINSTR(A_S, bt().fraction_mark);
     MEASURE_TEXT();
     KAKKO = KAKKO1;
-    LT1 = (HABA - LLT) / 2;
-    if (LT1 < 0) LT1 = 0;
     // A line with a stacked fraction is 50 high, any other 44.
     Y2 = Y1 + PF_INT((TATE - (N1 == 0 ? 44 : 50)) / 2);
-    Y3 = Y1 + TATE;
-    PF_LINE(X1, Y1, 0, X1 + HABA, Y3, CCC2, 2, CCC3, 15);
+    draw_box_and_centre();
     X = X1 + LT1;
     Y = Y2;
     AA_S = MOTOA_S;
@@ -48,8 +56,7 @@ void Framework::DRAW_TEXT_BOX_ON_LINE() {
     MOTOA_S = A_S;
     MEASURE_TEXT();
     KAKKO = KAKKO1;
-    LT1 = (HABA - LLT) / 2;
-    if (LT1 < 0) LT1 = 0;
+    centre_in_box();
     Y2 = Y1 - PF_INT((TATE - 44) / 2);
     Y3 = Y1 + TATE - PF_INT((TATE - 44) / 2);
     PF_LINE(X1, Y2, 0, X1 + HABA, Y3, CCC2, 2, CCC3, 15);
@@ -71,11 +78,8 @@ void Framework::DRAW_TWO_LINE_BOX() {
     N1 = PF_KINSTR(A1_S, mark);
     MEASURE_TEXT();
     KAKKO = KAKKO1;
-    LT1 = (HABA - LLT) / 2;
-    if (LT1 < 0) LT1 = 0;
     Y2 = Y1 + PF_INT((TATE / 2 - (N1 == 0 ? 44 : 50)) / 2);
-    Y3 = Y1 + TATE;
-    PF_LINE(X1, Y1, 0, X1 + HABA, Y3, CCC2, 2, CCC3, 15);
+    draw_box_and_centre();
     Y22 = A2_S.empty() ? Y2 + 25 : Y2;
     X = X1 + LT1;
     Y = Y22;
@@ -88,8 +92,7 @@ void Framework::DRAW_TWO_LINE_BOX() {
     MOTOA_S = A2_S;
     N2 = PF_KINSTR(A2_S, mark);
     MEASURE_TEXT();
-    LT1 = (HABA - LLT) / 2;
-    if (LT1 < 0) LT1 = 0;
+    centre_in_box();
     const float pitch = N2 == 0 ? 44 : 50;
     Y4 = Y1 + pitch + PF_INT((TATE / 2 - pitch) / 2);
     X = X1 + LT1;
@@ -169,11 +172,8 @@ void Framework::DRAW_BOLD_TEXT_BOX() {
     Y1 = Y;
     MOTOA_S = A_S;
     MEASURE_BOLD_TEXT();
-    LT1 = (HABA - LLT) / 2;
-    if (LT1 < 0) LT1 = 0;
     Y2 = Y1 + PF_INT((TATE - 26) / 2);
-    Y3 = Y1 + TATE;
-    PF_LINE(X1, Y1, 0, X1 + HABA, Y3, CCC2, 2, CCC3, 15);
+    draw_box_and_centre();
     X = X1 + LT1;
     Y = Y2;
     AA_S = MOTOA_S;
@@ -188,11 +188,8 @@ void Framework::DRAW_BOLD_TWO_LINE_BOX() {
     MOTOA_S = A1_S;
     A_S = A1_S;
     MEASURE_BOLD_TEXT();
-    LT1 = (HABA - LLT) / 2;
-    if (LT1 < 0) LT1 = 0;
     Y2 = Y1 + PF_INT((TATE / 2 - 26) / 2);
-    Y3 = Y1 + TATE;
-    PF_LINE(X1, Y1, 0, X1 + HABA, Y3, CCC2, 2, CCC3, 15);
+    draw_box_and_centre();
     Y22 = A2_S.empty() ? Y2 + 15 : Y2;
     X = X1 + LT1;
     Y = Y22;
@@ -201,8 +198,7 @@ void Framework::DRAW_BOLD_TWO_LINE_BOX() {
     MOTOA_S = A2_S;
     A_S = A2_S;
     MEASURE_BOLD_TEXT();
-    LT1 = (HABA - LLT) / 2;
-    if (LT1 < 0) LT1 = 0;
+    centre_in_box();
     Y4 = Y2 + 30;
     X = X1 + LT1;
     Y = Y4;

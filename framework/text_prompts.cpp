@@ -110,18 +110,22 @@ void Framework::ASK_AT_STATUS_LINE() {
 
 void Framework::CLEAR_STATUS_LINE() { PF_LINE(0, 657, 0, 992, 720, 15, 2, 15, 7); }
 
-void Framework::SHOW_KEY_BUTTON() {
+void Framework::show_prompt_box_and_wait(float x2, float text_x) {
     CCC0 = CCC1;
     DR = PF_GET_DRAW_WIDTH();
     PF_SET_DRAW_WIDTH(3);
-    PF_LINE(16, 657, 1, 480, 36, 13, 2, 4, 15);
+    PF_LINE(text_x - 32, 657, 0, x2, 693, 13, 2, 4, 15);
     CCC1 = 9;
-    X = 48;
+    X = text_x;
     Y = 666;
     SHOW_PLAIN_TEXT();
     do {
         I_S = PF_INKEY();
     } while (I_S.empty());
+}
+
+void Framework::SHOW_KEY_BUTTON() {
+    show_prompt_box_and_wait(496, 48);
     CLEAR_KEY_BUTTON();
 }
 
@@ -217,18 +221,8 @@ void Framework::PARSE_ANSWER() {
 // --- key wait and screen clears -------------------------------------------------
 
 void Framework::WAIT_ANY_KEY() {
-    CCC0 = CCC1;
-    DR = PF_GET_DRAW_WIDTH();
-    PF_SET_DRAW_WIDTH(3);
-    PF_LINE(96, 657, 0, 400, 693, 13, 2, 4, 15);
-    CCC1 = 9;
-    X = 128;
-    Y = 666;
     AA_S = pt().any_key;
-    SHOW_PLAIN_TEXT();
-    do {
-        I_S = PF_INKEY();
-    } while (I_S.empty());
+    show_prompt_box_and_wait(400, 128);
     PF_LINE(0, 657, 0, 400, 693, 15, 2, 15, 7);
     CCC1 = CCC0;
     PF_SET_DRAW_WIDTH(DR);

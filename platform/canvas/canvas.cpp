@@ -44,12 +44,15 @@ double luminance(const Rgb& c) {
 
 // Gothic for both spellings of its name and for unknown faces; Liberation
 // Serif stands in for Times New Roman, DejaVu Sans (which has U+2113) for
-// MT Extra.  The extents were judged on rendered calibration screens: at
-// size 16 with factors 3,3 a one-byte character is about 24 units wide in
-// its advance of 27, a two-byte one at 2,3 about 32 in 34.
-constexpr FaceMetrics kGothic{"IPAGothic,IPAPGothic,DejaVu Sans", 1.0f, 1.0f, 0.0f};
-constexpr FaceMetrics kTimes{"Liberation Serif,DejaVu Serif,IPAGothic", 0.55f, 1.0f, 0.0f};
-constexpr FaceMetrics kMtExtra{"DejaVu Sans,IPAGothic", 0.55f, 1.0f, 0.0f};
+// MT Extra.  The extents were judged on rendered calibration screens (a test
+// checks every character case against its advance on pixels): at size 16
+// with factors 3,3 a one-byte character is about 20 units wide in its
+// advance of 27, a two-byte one at 2,3 about 28 in 34, and the degree sign,
+// a full-width glyph drawn at factor 3, stays inside its 12.  The italic
+// letters sit on the Gothic baseline and the script l a little above it.
+constexpr FaceMetrics kGothic{"IPAGothic,IPAPGothic,DejaVu Sans", 0.88f, 1.0f, 0.0f};
+constexpr FaceMetrics kTimes{"Liberation Serif,DejaVu Serif,IPAGothic", 0.55f, 1.0f, 0.2f};
+constexpr FaceMetrics kMtExtra{"DejaVu Sans,IPAGothic", 0.55f, 1.0f, -0.12f};
 
 }  // namespace
 
