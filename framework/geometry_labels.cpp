@@ -21,8 +21,11 @@ void Framework::PLACE_ANGLE_LABEL() {
     X = ZX0 + NAGASA * std::cos(HH5) + LLT * (std::cos(HH5) - 1) / 2 + AAAX;
     Y = ZY0 - NAGASA * std::sin(HH5) - DY * (1 + std::sin(HH5)) + AAAY;
     AA_S = AAA_S;
-    // MU_DO 1 (bold) is drawn plainly until the bold text output is in.
-    SHOW_TEXT();
+    if (MU_DO == 1) {
+        SHOW_BOLD_TEXT();
+    } else {
+        SHOW_TEXT();
+    }
     ITI = 0;
     AAA_S = Str();
     AAAX = 0;

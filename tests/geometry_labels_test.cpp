@@ -133,14 +133,23 @@ TEST_F(LabelTest, SectorAndLabelOfEitherAngle) {
 
 TEST_F(LabelTest, LabelOffsetsAndFractionHeightAreOneShot) {
     set_right_angle(f);
-    f.ITI = 1, f.NAGASA = 50, f.AAA_S = "x", f.AAAX = 10, f.AAAY = -20, f.MU_DO = 1;
+    f.ITI = 1, f.NAGASA = 50, f.AAA_S = "x", f.AAAX = 10, f.AAAY = -20;
     f.PLACE_ANGLE_LABEL();
     EXPECT_EQ(f.DY, 22);
     EXPECT_NEAR(f.Y, 27.09f - 20, kTol);
     EXPECT_NEAR(f.X - f.LLT, 135.36f - 0.146f * f.LLT + 10, kTol);
+    ops();
+
+    // MU_DO 1: bold, for this label only.
+    set_right_angle(f);
+    f.ITI = 1, f.NAGASA = 50, f.AAA_S = "x", f.AAAX = 10, f.AAAY = -20, f.MU_DO = 1;
+    f.PLACE_ANGLE_LABEL();
+    auto bold = of_kind(Op::Kind::Text);
+    ASSERT_EQ(bold.size(), 1u);
+    EXPECT_TRUE(bold[0].font.bold);
+    EXPECT_NEAR(f.Y, 27.09f - 20, kTol);
     for (float v : {f.ITI, f.NAGASA, f.AAAX, f.AAAY, f.MU_DO}) EXPECT_EQ(v, 0);
     EXPECT_TRUE(f.AAA_S.empty());
-    ops();
 
     set_right_angle(f);
     f.ITI = 1, f.NAGASA = 50, f.AAA_S = "ﾀ1/2ﾀ";

@@ -1,7 +1,10 @@
 // Figure points from coordinates (perpendicular foot, intersections, points on
-// arcs and lines), arrows, and the whole-number helpers.
+// arcs and lines), arrows, coordinate planes and graphs, and the whole-number
+// helpers.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "framework/framework.h"
@@ -26,6 +29,16 @@ struct PointsTest : ::testing::Test {
     pf::HeadlessPlatform platform;
     Fig f{platform};
     std::vector<Op> ops() { return platform.take_ops(); }
+    // Drawn on the screen: measured texts (at y 1800) and empty texts left out.
+    std::vector<Op> shown(Op::Kind kind) {
+        std::vector<Op> out;
+        for (auto& op : platform.take_ops()) {
+            if (op.kind != kind) continue;
+            if (kind == Op::Kind::Text && (op.y1 >= 1700 || op.text.empty())) continue;
+            out.push_back(op);
+        }
+        return out;
+    }
 };
 
 constexpr float kTol = 1e-3f;
@@ -312,6 +325,356 @@ TEST_F(PointsTest, ParenthesizeNegative) {
         f.PARENTHESIZE_NEGATIVE();
         EXPECT_EQ(f.A_S.utf8(), c.out);
     }
+}
+
+// --- coordinate planes and graphs ---------------------------------------------------
+
+TEST_F(PointsTest, AxesWorkedExample) {
+    platform.set_draw_width(2);
+    f.GGX = 0, f.GGY = 0, f.AA1 = -10, f.AA2 = 10, f.BB1 = -5, f.BB2 = 5, f.BAIX = 1, f.BAIY = 1;
+    f.SIZE = 16, f.CCC2 = 15, f.NASI = 0;
+    f.DRAW_AXES();
+    EXPECT_EQ(f.GGX, 640);
+    EXPECT_EQ(f.GGY, 180);
+    EXPECT_EQ(f.GX0, 800);
+    EXPECT_EQ(f.GY0, 260);
+    EXPECT_EQ(f.GX2, 960);
+    EXPECT_EQ(f.GY2, 340);
+    EXPECT_EQ(f.SIZE1, 26);
+    auto o = ops();
+    std::vector<Op> lines, texts;
+    for (auto& op : o) {
+        if (op.kind == Op::Kind::Line) lines.push_back(op);
+        if (op.kind == Op::Kind::Text && !op.text.empty()) texts.push_back(op);
+    }
+    ASSERT_EQ(lines.size(), 21u + 11u + 5u + 3u + 2u);
+    EXPECT_EQ(lines[0].x1, 639.5f);
+    EXPECT_EQ(lines[0].width, 1);
+    EXPECT_EQ(lines[20].x1, 959.5f);
+    EXPECT_EQ(lines[21].y1, 339.5f);
+    EXPECT_EQ(lines[31].y1, 179.5f);
+    EXPECT_EQ(lines[32].x1, 640);
+    EXPECT_EQ(lines[32].width, 3);
+    EXPECT_EQ(lines[32].colour, 1);
+    EXPECT_EQ(lines[37].y1, 340);
+    EXPECT_EQ(lines[40].width, 4);  // the axes over everything
+    EXPECT_EQ(lines[40].x1, 800);
+    EXPECT_EQ(lines[41].y1, 260);
+    struct Want {
+        const char* text;
+        float x, y;
+    };
+    const Want want[] = {{"-10", 601, 260}, {"-5", 694, 260}, {"5", 867, 260}, {"10", 934, 260},
+                         {"-5", 748, 323},  {"5", 774, 163},  {"x", 939.2f, 221}, {"0", 774, 260},
+                         {"y", 800, 167}};
+    ASSERT_EQ(texts.size(), std::size(want));
+    for (size_t k = 0; k < texts.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(texts[k].text.utf8(), want[k].text);
+        EXPECT_NEAR(texts[k].x1, want[k].x, 1e-3f);
+        EXPECT_NEAR(texts[k].y1, want[k].y, 1e-3f);
+    }
+    EXPECT_TRUE(texts[6].font.italic);
+    EXPECT_EQ(texts[6].font.face.utf8(), "Times New Roman");
+    EXPECT_NEAR(texts[6].font.size, 20.8f, 1e-4f);
+    EXPECT_FALSE(texts[8].font.italic);
+    EXPECT_TRUE(texts[8].font.bold);
+    EXPECT_EQ(f.II, 6);
+    EXPECT_EQ(f.A_S.utf8(), "5");
+    EXPECT_EQ(f.AA_S.utf8(), "y");
+    EXPECT_EQ(f.CCC1, 0);
+    EXPECT_EQ(platform.draw_width(), 2);
+    EXPECT_EQ(platform.font().size, 16);
+    EXPECT_FALSE(platform.font().bold);
+}
+
+TEST_F(PointsTest, AxesScalesCornersAndSwitches) {
+    struct Case {
+        const char* name;
+        float baix, ggx, ggy, size, ccc2, nasi;
+        float baix_after, aa1_after, gx1, size1;
+        size_t lines;
+        size_t numbers;  // non-empty texts besides x, 0 and y
+    };
+    // x range -10..10, y range -5..5.
+    const Case cases[] = {
+        {"scale 0 is 1", 0, 10, 10, 16, 15, 0, 1, -10, 10, 26, 42, 6},
+        {"negative scale", -2, 10, 10, 16, 15, 0, 2, -5, 10, 26, 11 + 11 + 3 + 3 + 2, 4},
+        {"one corner 0 is kept", 1, 0, 100, 40, 15, 0, 1, -10, 0, 30, 42, 6},
+        {"no grid", 1, 10, 10, 39.5f, 0, -1, 1, -10, 10, 26, 2, 0},
+        {"no numbers", 1, 10, 10, 16, 15, -1, 1, -10, 10, 26, 42, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        f.AA1 = -10, f.AA2 = 10, f.BB1 = -5, f.BB2 = 5, f.BAIX = c.baix, f.BAIY = 1, f.II = -99;
+        f.GGX = c.ggx, f.GGY = c.ggy, f.SIZE = c.size, f.CCC2 = c.ccc2, f.NASI = c.nasi;
+        f.DRAW_AXES();
+        EXPECT_EQ(f.BAIX, c.baix_after);
+        EXPECT_EQ(f.AA1, c.aa1_after);
+        EXPECT_EQ(f.GX1, c.gx1);
+        EXPECT_EQ(f.SIZE1, c.size1);
+        EXPECT_EQ(f.NASI, 0);
+        EXPECT_EQ(shown(Op::Kind::Line).size(), c.lines);
+        if (c.ccc2 == 0) EXPECT_EQ(f.II, -99);
+    }
+    // shown() took the ops: count the numbers on a fresh call.
+    f.AA1 = -10, f.AA2 = 10, f.BB1 = -5, f.BB2 = 5, f.BAIX = 1, f.GGX = 10, f.GGY = 10, f.CCC2 = 15, f.NASI = 0;
+    f.DRAW_AXES();
+    EXPECT_EQ(shown(Op::Kind::Text).size(), 6u + 3u);
+}
+
+TEST_F(PointsTest, AxisNumbers) {
+    struct Want {
+        const char* text;
+        float x, y;
+    };
+    struct Case {
+        const char* name;
+        float aa1, aa2, baix, bb1, bb2;
+        std::vector<Want> want;
+    };
+    const Case cases[] = {
+        {"scale 1", -10, 10, 1, 0, 0, {{"-10", 161, 304}, {"-5", 274, 304}, {"5", 487, 304}, {"10", 574, 304}}},
+        {"scale 0.5", 5, 10, 0.5f, 0, 0, {{"25", 474, 304}, {".", 494, 308}, {"5", 587, 304}}},
+        {"scale 0.25 drops hundredths", 5, 5, 0.25f, 0, 0, {{"12", 474, 304}, {".", 494, 308}}},
+        {"scale 2", 5, 5, 2, 0, 0, {{"10", 474, 304}}},
+        {"first above last runs once", 5, 0, 1, 0, 0, {{"5", 487, 304}}},
+        {"y axis", 0, 0, 1, -5, 10, {{"-5", 348, 387}, {"5", 374, 187}, {"10", 348, 87}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        f.GX0 = 400, f.GY0 = 300, f.SIZE = 20, f.SIZE1 = 26;
+        f.AA1 = c.aa1, f.AA2 = c.aa2, f.BAIX = c.baix, f.BB1 = c.bb1, f.BB2 = c.bb2, f.BAIY = 1;
+        f.NUMBER_AXES();
+        auto texts = shown(Op::Kind::Text);
+        ASSERT_EQ(texts.size(), c.want.size());
+        for (size_t k = 0; k < texts.size(); ++k) {
+            EXPECT_EQ(texts[k].text.utf8(), c.want[k].text);
+            EXPECT_NEAR(texts[k].x1, c.want[k].x, 1e-3f);
+            EXPECT_NEAR(texts[k].y1, c.want[k].y, 1e-3f);
+            EXPECT_EQ(texts[k].font.size, 26);
+        }
+        EXPECT_EQ(platform.font().size, 16);
+    }
+}
+
+TEST_F(PointsTest, PlottedPoints) {
+    struct Case {
+        float baix, baiy, kx;
+        float gx, gy;
+    };
+    const Case cases[] = {{0, 0, 0, 460, 260}, {0.5f, 1, 0, 520, 260}, {1, -1, 5, 460, 340}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.baix);
+        f.GX0 = 400, f.GY0 = 300, f.SIZE = 20, f.XG = 3, f.YG = 2, f.R = 4, f.CCC3 = 5, f.AAA_S = "P";
+        f.BAIX = c.baix, f.BAIY = c.baiy, f.KASANARIX = c.kx;
+        f.PLOT_POINT();
+        auto discs = shown(Op::Kind::Circle);
+        ASSERT_EQ(discs.size(), 1u);
+        EXPECT_EQ(discs[0].x1, c.gx);
+        EXPECT_EQ(discs[0].y1, c.gy);
+        EXPECT_EQ(discs[0].r, 4);
+        EXPECT_EQ(discs[0].colour, 5);
+        EXPECT_EQ(f.GX, c.gx);
+        EXPECT_EQ(f.Y, c.gy - 40);
+        EXPECT_EQ(f.CCC1, 5);
+        EXPECT_EQ(f.AAA_S.utf8(), "P");  // kept for the next point
+        EXPECT_EQ(f.BAIX, 1);
+        EXPECT_EQ(f.BAIY, 1);
+        EXPECT_EQ(f.KASANARIX, 0);
+    }
+    // The label starts 20 left of the point; an empty one draws the disc only.
+    f.AAA_S = "";
+    f.PLOT_POINT();
+    EXPECT_EQ(shown(Op::Kind::Text).size(), 0u);
+    EXPECT_EQ(f.X, 440);
+}
+
+void axes_for_graphs(Fig& f) {
+    f.GGX = 0, f.GGY = 0, f.AA1 = -5, f.AA2 = 5, f.BB1 = -2, f.BB2 = 6, f.BAIX = 1, f.BAIY = 1;
+    f.SIZE = 40, f.CCC2 = 0, f.NASI = 0;
+    f.DRAW_AXES();
+}
+
+TEST_F(PointsTest, EquationGraphs) {
+    axes_for_graphs(f);
+    EXPECT_EQ(f.GX0, 840);
+    EXPECT_EQ(f.GY0, 420);
+    EXPECT_EQ(f.GY1, 180);
+    EXPECT_EQ(f.GY2, 500);
+    ops();
+    platform.set_draw_width(2);
+
+    // A vertical line: 2x = 6.
+    f.IROIRO = 4, f.AA = 2, f.BB = 0, f.CC = 6, f.BB1 = -2, f.BB2 = 6, f.CCC3 = 3, f.AAA_S = "";
+    f.DRAW_EQUATION_GRAPH();
+    auto lines = shown(Op::Kind::Line);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].x1, 960);
+    EXPECT_EQ(lines[0].y1, 500);
+    EXPECT_EQ(lines[0].y2, 180);
+    EXPECT_EQ(lines[0].width, 5);
+    EXPECT_EQ(f.X, 970);
+    EXPECT_EQ(f.Y, 180);
+    EXPECT_EQ(f.CC, 3);
+    EXPECT_EQ(platform.draw_width(), 2);
+
+    // y = x from x -5 to 5: only the dots inside the frame's height.
+    f.IROIRO = 3, f.AA = 1, f.BB = 0, f.AA1 = -5, f.AA2 = 5, f.AAA_S = "y=x";
+    f.DRAW_EQUATION_GRAPH();
+    auto dots = shown(Op::Kind::Circle);
+    ASSERT_GT(dots.size(), 3000u);
+    EXPECT_NEAR(dots.front().x1, 760, 0.1f);
+    EXPECT_NEAR(dots.front().y1, 500, 0.1f);
+    EXPECT_NEAR(dots.back().x1, 1040, 0.1f);
+    EXPECT_NEAR(dots.back().y1, 220, 0.1f);
+    EXPECT_EQ(f.HABA, 5000);
+    EXPECT_EQ(f.II, 5001);
+    EXPECT_EQ(f.CCC1, 3);
+
+    // ax + by = c with b not 0 becomes kind 3 and stays so.
+    f.IROIRO = 4, f.AA = 2, f.BB = 4, f.CC = 8, f.AA1 = -1, f.AA2 = 1;
+    f.DRAW_EQUATION_GRAPH();
+    EXPECT_EQ(f.IROIRO, 3);
+    EXPECT_EQ(f.AA, -0.5f);
+    EXPECT_EQ(f.BB, 2);
+    ops();
+
+    // Kinds other than 3 step over x = 0.
+    f.IROIRO = 1, f.AA = 1, f.AA1 = 0, f.AA2 = 1;
+    f.DRAW_EQUATION_GRAPH();
+    EXPECT_FLOAT_EQ(f.X1, 0.002f);
+    ops();
+
+    // Neither a nor b: no line at all, the error screen.
+    f.IROIRO = 4, f.AA = 0, f.BB = 0, f.CC = 1;
+    EXPECT_THROW(f.DRAW_EQUATION_GRAPH(), pf::Failure);
+}
+
+TEST_F(PointsTest, SlopeTriangle) {
+    struct Case {
+        const char* name;
+        float gx3, gy3, gx4, gy4;
+        const char* hyouji;
+        std::string run, rise, labels;
+        float ccc1_after;
+    };
+    const Case cases[] = {
+        {"rising", 200, 400, 360, 280, "yy", "4", "3", "43", 3},
+        {"given right to left", 360, 280, 200, 400, "yy", "4", "3", "43", 3},
+        {"falling", 200, 280, 360, 400, "yy", "4", "-3", "43", 3},  // the minus is a stroke
+        {"run only", 200, 400, 360, 280, "yn", "4", "3", "4", 7},
+        {"no labels", 200, 400, 360, 280, "", "4", "3", "", 9},
+        {"upper-case Y does not count", 200, 400, 360, 280, "Yy", "4", "3", "3", 3},
+        {"half a cell", 200, 400, 220, 380, "", "0.5", "0.5", "", 9},
+        {"half a cell down", 200, 380, 220, 400, "", "0.5", "-0.5", "", 9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        f.GX3 = c.gx3, f.GY3 = c.gy3, f.GX4 = c.gx4, f.GY4 = c.gy4, f.SIZE = 40, f.HYOUJI_S = c.hyouji;
+        f.CCC1 = 9;
+        f.DRAW_SLOPE_TRIANGLE();
+        EXPECT_EQ(f.X_S.utf8(), c.run);
+        EXPECT_EQ(f.Y_S.utf8(), c.rise);
+        EXPECT_LE(f.GX3, f.GX4);
+        std::string labels;
+        for (auto& t : shown(Op::Kind::Text)) labels += t.text.utf8();
+        EXPECT_EQ(labels, c.labels);
+        EXPECT_EQ(platform.draw_width(), 4);
+        EXPECT_EQ(f.CCC2, 3);
+        EXPECT_EQ(f.NAGASA, 16);
+        EXPECT_EQ(f.MUKI, 0);
+        EXPECT_EQ(f.CCC1, c.ccc1_after);
+    }
+    // The legs' arrows of the worked example.
+    f.GX3 = 200, f.GY3 = 400, f.GX4 = 360, f.GY4 = 280, f.HYOUJI_S = "";
+    f.DRAW_SLOPE_TRIANGLE();
+    auto lines = shown(Op::Kind::Line);
+    const float want[6][4] = {{200, 400, 360, 400}, {344, 408, 360, 400}, {344, 392, 360, 400},
+                              {360, 400, 360, 280}, {368, 296, 360, 280}, {352, 296, 360, 280}};
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_EQ(lines[k].x1, want[k][0]);
+        EXPECT_EQ(lines[k].y1, want[k][1]);
+        EXPECT_EQ(lines[k].x2, want[k][2]);
+        EXPECT_EQ(lines[k].y2, want[k][3]);
+    }
+}
+
+TEST_F(PointsTest, SlopeLabelsStartWhereTheyShould) {
+    f.GX3 = 200, f.GY3 = 400, f.GX4 = 360, f.GY4 = 280, f.SIZE = 40, f.HYOUJI_S = "y";
+    f.DRAW_SLOPE_TRIANGLE();
+    EXPECT_EQ(f.Y, 356);
+    EXPECT_EQ(f.CCC1, 7);
+    f.GX3 = 200, f.GY3 = 400, f.GX4 = 360, f.GY4 = 280, f.HYOUJI_S = "ny";
+    f.DRAW_SLOPE_TRIANGLE();
+    EXPECT_EQ(f.Y, 324);
+    EXPECT_EQ(f.CCC1, 3);
+    f.GX3 = 200, f.GY3 = 280, f.GX4 = 360, f.GY4 = 400, f.HYOUJI_S = "y";
+    f.DRAW_SLOPE_TRIANGLE();
+    EXPECT_EQ(f.Y, 280);
+}
+
+TEST_F(PointsTest, GraphScreenRendersToPng) {
+    axes_for_graphs(f);
+    f.IROIRO = 3, f.AA = 1, f.BB = 0, f.AA1 = -5, f.AA2 = 5, f.CCC3 = 3, f.AAA_S = "y=x";
+    f.DRAW_EQUATION_GRAPH();
+    f.IROIRO = 4, f.AA = 2, f.BB = 0, f.CC = -6, f.BB1 = -2, f.BB2 = 6, f.CCC3 = 5, f.AAA_S = "x=-3";
+    f.DRAW_EQUATION_GRAPH();
+    f.XG = 3, f.YG = 4, f.R = 7, f.CCC3 = 7, f.AAA_S = "P";
+    f.PLOT_POINT();
+    f.GX3 = 880, f.GY3 = 380, f.GX4 = 1000, f.GY4 = 260, f.SIZE = 40, f.HYOUJI_S = "yy";
+    f.DRAW_SLOPE_TRIANGLE();
+    const std::string dir = std::string(BIN_DIR) + "/../geometry_shots";
+    std::filesystem::create_directories(dir);
+    ASSERT_TRUE(platform.write_png(dir + "/graph.png"));
+    EXPECT_EQ(platform.missing_glyphs(), 0);
+}
+
+// --- square roots ------------------------------------------------------------------
+
+TEST_F(PointsTest, SimplifyRoot) {
+    struct Case {
+        float in;
+        float r1a, r1b;
+        const char *r1a_s, *r1a1_s, *rab, *rabm, *r1b_s;
+    };
+    const Case cases[] = {
+        {12, 2, 3, "2", "! 3", "2!3ﾝ", "!12ﾝ=", "!3ﾝ"},
+        {16, 4, 1, "4", "", "4ﾝ", "!16ﾝ=", "ﾝ"},
+        {3, 1, 3, "", "! 3", "!3ﾝ", "", "!3ﾝ"},
+        {1, 1, 1, "1", "", "1ﾝ", "", "ﾝ"},
+        {72, 6, 2, "6", "! 2", "6!2ﾝ", "!72ﾝ=", "!2ﾝ"},
+        {144, 12, 1, "12", "", "12ﾝ", "!144ﾝ=", "ﾝ"},
+        {199 * 199, 199, 1, "199", "", "199ﾝ", "!39601ﾝ=", "ﾝ"},
+        {211 * 211, 1, 211 * 211, "", "! 44521", "!44521ﾝ", "", "!44521ﾝ"},
+        {9 * 211 * 211, 3, 211 * 211, "3", "! 44521", "3!44521ﾝ", "!400689ﾝ=", "!44521ﾝ"},
+        {-12, 2, -3, "2", "!-3", "2!-3ﾝ", "!-12ﾝ=", "!-3ﾝ"},
+        {-1, 1, -1, "", "!-1", "!-1ﾝ", "", "!-1ﾝ"},
+        // Every square divides 0: left as it is instead of searching for ever.
+        {0, 1, 0, "", "! 0", "!0ﾝ", "", "!0ﾝ"},
+        {0.3f, 1, 0.3f, "", "! 0.3", "!0.3ﾝ", "", "!0.3ﾝ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in);
+        f.R1B = c.in;
+        f.SIMPLIFY_ROOT();
+        EXPECT_EQ(f.R1A, c.r1a);
+        EXPECT_EQ(f.R1B, c.r1b);
+        EXPECT_EQ(f.R1B1, c.in);
+        EXPECT_EQ(f.R1I, 201);
+        EXPECT_EQ(f.R1A_S.utf8(), c.r1a_s);
+        EXPECT_EQ(f.R1A1_S.utf8(), c.r1a1_s);
+        EXPECT_EQ(f.RAB_S.utf8(), c.rab);
+        EXPECT_EQ(f.RABM_S.utf8(), c.rabm);
+        EXPECT_EQ(f.R1B_S.utf8(), c.r1b_s);
+        EXPECT_EQ(f.A_S, f.R1B_S);
+    }
+    // A second call works on what stayed under the root.
+    f.R1B = 12;
+    f.SIMPLIFY_ROOT();
+    f.SIMPLIFY_ROOT();
+    EXPECT_EQ(f.R1A, 1);
+    EXPECT_TRUE(f.RABM_S.empty());
 }
 
 }  // namespace
