@@ -73,6 +73,7 @@ private:
     void formulas_over_centres(const char* const* texts, float dx);
     // Exterior sums: the angle marks and extension line at vertex k.
     void mark_pentagon_vertex(int k);
+    void angle_sector_at(float vertex, float ray1, float ray2, float fill);
 };
 
 }  // namespace lessons
