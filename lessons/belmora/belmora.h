@@ -1,5 +1,10 @@
-// Belmora: its main menu and the proof-method section.
+// Belmora: its main menu and the proof-method section (the angle-bisector
+// construction and proof, hypothesis and conclusion, the exercise answers and
+// the two random drills).
 #pragma once
+
+#include <functional>
+#include <vector>
 
 #include "lessons/belmora/sections.h"
 
@@ -11,6 +16,77 @@ public:
 
 protected:
     void MAIN_MENU() override;
+
+    // --- section 1: the proof method, hypothesis and conclusion ------------
+    void PROOF_METHOD_SECTION();
+    void PROOF_METHOD_MENU();
+    void SHOW_PROOF_METHOD_AIMS();
+    void BISECTOR_CONSTRUCTION();
+    void PROOF_COURSE_LESSON();
+    void DRAW_BISECTOR_FIGURE();
+    void HYPOTHESIS_CONCLUSION_LESSON();
+    void DRAW_HYPOTHESIS_FIGURE();
+    void TEXTBOOK_ANSWER_SCREEN();
+    // Figure T_A(1) of the drills: 1 the kite ABCD, 2 the crossing segments,
+    // 3 the triangles ABC and ADE.
+    void DRAW_DRILL_FIGURE();
+    void CONDITION_DRILL();
+    void PROPERTY_DRILL();
+
+    // --- the section's own globals -------------------------------------------
+    float SENTAKU = 0;                                  // sub-menu choice
+    float FMAESU = 0;  // drill problem shown last, by either drill; never reset
+    float R1 = 0, R2 = 0, R3 = 0, R4 = 0;               // radii of the bisector figure
+    float DHA = 0, DHB = 0, DHC = 0;                    // its directions, radians
+    float M = 0;                                        // first point index of a line
+
+public:
+    // One mark on a drill figure.  Points are the figure's indices: 1 A,
+    // 2 B, 3 C, 4 D, 5 E.
+    struct DrillMark {
+        enum class Kind {
+            Ticks,      // p-q, n strokes
+            Dot,        // at v between the rays to p and q, colour n
+            Sector,     // at v from the ray to p to the ray to q, colour n
+            Side,       // p-q in colour 5
+            Arc,        // dotted arc over A-q on side n
+            Highlight,  // triangle ABC filled, ADE outlined
+            Again,      // the problem's first marks once more
+        };
+        Kind kind;
+        int v, p, q;
+        float n;
+    };
+    using DrillMarks = std::vector<DrillMark>;
+
+private:
+    // Helpers in the lessons' own terms.
+    void clear_whole_screen();
+    // Text at (x, y) in a colour; the lesson cursor (XI2, YI1) follows it.
+    void write(float colour, float x, float y, const fw::Str& text);
+    void write_row(float colour, float step, const fw::Str& text) { write(colour, XI1, YI1 + step, text); }
+    void write_on(float colour, const fw::Str& text) { write(colour, XI2, YI1, text); }
+    // A figure label in colour 0; the lesson cursor stays.
+    void label(float x, float y, const fw::Str& text);
+    void line_between(float m, float n, float colour = 0);
+    void frame(float ggx, float ggy, float yoko, float tate, float size);
+    void place_bisector_points();
+    float point_distance(float from, float to);
+    void arms_with_labels();
+    void label_a_and_b();
+    void bisector_figure_at(float ggx, float ggy);
+    void angle_rays(float vertex, float ray1, float ray2, float iti);
+    void angle_dot(float vertex, float ray1, float ray2, float distance, float radius, float colour);
+    void bisector_angle_dots();
+    void equal_ticks(float from, float to, float count, float half_length);
+    void filled_triangle(float p, float q, float r, float fill);
+    void set_angle(float vertex, float ray1, float ray2);
+    // Draws the marks; `again` draws the problem's first marks once more.
+    void drill_marks(const DrillMarks& marks, const std::function<void()>& again);
+    void draw_drill_problem(float variants);
+    void start_drill_problem(float variants);
+    void answer_slot(float k);
+    void reveal(float k, const fw::Str& text);
 };
 
 }  // namespace lessons
