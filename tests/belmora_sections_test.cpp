@@ -118,6 +118,21 @@ TEST(BelmoraSubMenus, FractionsInRangeChooseAnItem) {
     EXPECT_EQ(two.returns(), 1u);
 }
 
+// Through the real main menu: rows 2 to 5 open their sections (section 2 with
+// its aims), and each last sub-menu item brings the menu back.
+TEST(BelmoraSubMenus, MainMenuRowsOpenTheSections) {
+    auto run = testing_support::run_program(
+        "belmora", choose("2") + choose("6") + choose("3") + choose("3") + choose("4") + choose("4") + choose("5") +
+                       choose("4") + choose("7"));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.program->main_menu_entries(), 5u);
+    std::vector<Op> all;
+    for (const auto& screen : run.screens) all.insert(all.end(), screen.begin(), screen.end());
+    const std::string text = testing_support::joined_text(all);
+    for (const char* line : {"⑥終了", "③終了", "①１，２", "③３"}) EXPECT_NE(text.find(line), std::string::npos) << line;
+    EXPECT_NE(text.find("<めあて>"), std::string::npos);
+}
+
 // Every item: its key waits, then the sub-menu line again under its last
 // screen, and the last number from there returns.
 TEST(BelmoraSections, KeyWaitsOfEveryItem) {

@@ -167,7 +167,9 @@ void BelmoraSections::DRAW_SECTOR_POLYGON_FIGURE() {
         T_A(II) = T_A(II - 1) + F_A(II);
     }
     R1 = 3;
-    R2 = SIZE * R1 / 2;
+    // The circles' radius, half a side (the proof-method section has its own
+    // R2, so this one stays local).
+    const float radius = SIZE * R1 / 2;
     for (II = 2; II <= 6; II = II + 1) move_point(II, II - 1, R1 * SIZE, T_A(II));
     set_point(7, X_A(1), Y_A(1));
     // Side directions in radians: T(k) to the next vertex, T(10+k) to the
@@ -183,12 +185,12 @@ void BelmoraSections::DRAW_SECTOR_POLYGON_FIGURE() {
     polygon({1, 2, 3, 4, 5, 6}, 5, 0, Str());
     for (II = 1; II <= 6; II = II + 1) {
         dot(II, 6, 0);
-        PF_CIRCLE(X_A(II), Y_A(II), R2, 0);
+        PF_CIRCLE(X_A(II), Y_A(II), radius, 0);
     }
     for (II = 1; II <= 6; II = II + 1) {
         HH1 = 1 - T_A(10 + II) / (2 * PI);
         HH2 = 1 - T_A(II) / (2 * PI);
-        PF_CIRCLE(X_A(II), Y_A(II), R2, 0, HH1, HH2, 1, 13, 3);
+        PF_CIRCLE(X_A(II), Y_A(II), radius, 0, HH1, HH2, 1, 13, 3);
     }
 }
 

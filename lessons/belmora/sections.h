@@ -24,7 +24,6 @@ public:
     // wait, are the framework's.)
     float JJ = 0;   // loop counter of the midpoint points
     float HHQ = 0;  // direction of the second bisector
-    float R2 = 0;   // circle radius of the sector figure (R1 its side in cells)
 
 protected:
     // --- section entries and sub-menus -------------------------------------
