@@ -4,6 +4,8 @@
 
 namespace lessons {
 
+using S = BelmoraSections;
+
 void BelmoraSections::CHAPTER_A_PROBLEMS_1_2() {
     clear_screen();
     XI1 = 38;
@@ -60,17 +62,8 @@ void BelmoraSections::DRAW_CROSSED_TRIANGLES_FIGURE() {
 
 void BelmoraSections::CHAPTER_A_PROBLEM_3() {
     worked_header(kChapterATitle, 13, 5, 4, "3");
-    DRAW_ZIGZAG_PARALLELS_FIGURE();
-    put_text(XI1, YI1 + 50, 0, "(1)図から、");
-    put_text(XI1 + 114, YI1 + 50, 0, "∠x=63%+30%=");
-    text_on_same_line(0, 5, "93%");
-    WAIT_ANY_KEY();
-    XI1 = 684;
-    YI1 = 30;
-    DRAW_DART_PARALLELS_FIGURE();
-    put_text(XI1, YI1, 0, "(2)図から、");
-    put_text(XI1 + 114, YI1 + 50, 0, "∠x=42%+21%+30%=");
-    text_on_same_line(0, 5, "93%");
+    two_figure_answers(&S::DRAW_ZIGZAG_PARALLELS_FIGURE, "∠x=63%+30%=", "93%", &S::DRAW_DART_PARALLELS_FIGURE,
+                       "∠x=42%+21%+30%=", "93%");
 }
 
 // Parallels l (slots 5-6) and m (7-8); the bent line P (1) - O (0) - R (3),

@@ -4,19 +4,12 @@
 
 namespace lessons {
 
+using S = BelmoraSections;
+
 void BelmoraSections::FOLDED_RECTANGLE_ANGLES() {
     worked_header(kChapterBTitle, 0, 3, 13, "2");
-    DRAW_DIAGONAL_FOLD_FIGURE();
-    put_text(XI1, YI1 + 50, 0, "(1)図から、");
-    put_text(XI1 + 114, YI1 + 50, 0, "∠x=25%+25%=");
-    text_on_same_line(0, 5, "50%");
-    WAIT_ANY_KEY();
-    XI1 = 684;
-    YI1 = 30;
-    DRAW_EF_FOLD_FIGURE();
-    put_text(XI1, YI1, 0, "(2)図から、");
-    put_text(XI1 + 114, YI1 + 50, 0, "∠x=90%+22%=");
-    text_on_same_line(0, 5, "112%");
+    two_figure_answers(&S::DRAW_DIAGONAL_FOLD_FIGURE, "∠x=25%+25%=", "50%", &S::DRAW_EF_FOLD_FIGURE, "∠x=90%+22%=",
+                       "112%");
 }
 
 // Rectangle ABCD (slots 1-4) folded along AC: B (2) lands on B' (5); E (6)

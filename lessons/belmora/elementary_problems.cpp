@@ -114,16 +114,11 @@ void BelmoraSections::ELEMENTARY_PROBLEM_2() {
     blank(5, XI1, YI1 + 60, kWidth[5], "(5)");
     text_on_same_line(4, 0, "から　");
     put_text(XI1, YI1 + 60, 0, "∠BAC=∠CDB");
-    WAIT_ANY_KEY();
-    fill_blank(1, kWidth[1], "DC");
-    WAIT_ANY_KEY();
-    fill_blank(2, kWidth[2], "DB");
-    WAIT_ANY_KEY();
-    fill_blank(3, kWidth[3], "CB");
-    WAIT_ANY_KEY();
-    fill_blank(4, kWidth[4], "3組の辺がそれぞれ等しい");
-    WAIT_ANY_KEY();
-    fill_blank(5, kWidth[5], "合同な図形の対応する角は等しい");
+    reveal_blanks({{1, kWidth[1], "DC"},
+                   {2, kWidth[2], "DB"},
+                   {3, kWidth[3], "CB"},
+                   {4, kWidth[4], "3組の辺がそれぞれ等しい"},
+                   {5, kWidth[5], "合同な図形の対応する角は等しい"}});
 }
 
 }  // namespace lessons

@@ -96,12 +96,9 @@ void BelmoraSections::GROUNDS_PROOF_BOXES() {
     fill_blank(2, kWidth[2], "対頂角は等しい");
     angle_mark(1, 0, 4, 0, 50, 3, 0, 7);
     angle_mark(2, 0, 3, 0, 50, 3, 0, 7);
-    WAIT_ANY_KEY();
-    fill_blank(3, kWidth[3], "平行線の錯角は等しい");
-    WAIT_ANY_KEY();
-    fill_blank(4, kWidth[4], "1組の辺とその両端の角がそれぞれ等しい");
-    WAIT_ANY_KEY();
-    fill_blank(5, kWidth[5], "合同な図形の対応する辺は等しい");
+    reveal_blanks({{3, kWidth[3], "平行線の錯角は等しい"},
+                   {4, kWidth[4], "1組の辺とその両端の角がそれぞれ等しい"},
+                   {5, kWidth[5], "合同な図形の対応する辺は等しい"}});
 }
 
 }  // namespace lessons

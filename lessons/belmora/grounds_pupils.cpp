@@ -5,7 +5,11 @@
 namespace lessons {
 
 // The heading row: the statement, then whose proof it is.
-static constexpr const char* kStatement = "∠OAC=∠OBD ";
+void BelmoraSections::pupil_heading(const Str& whose) {
+    put_text(XI0, 30, 3, "∠OAC=∠OBD ");
+    text_on_same_line(0, 0, "となる");
+    text_on_same_line(0, 3, whose);
+}
 
 void BelmoraSections::STUDENT_A_PROOF() {
     clear_screen();
@@ -19,9 +23,7 @@ void BelmoraSections::STUDENT_A_PROOF() {
     NASI = 0;
     angle_mark(1, 3, 0, 0, 50, 3, 0, 5);
     angle_mark(2, 4, 0, 0, 50, 3, 0, 5);
-    put_text(XI0, 30, 3, kStatement);
-    text_on_same_line(0, 0, "となる");
-    text_on_same_line(0, 3, "みぬえさんの証明");
+    pupil_heading("みぬえさんの証明");
     V_A(0) = 30;
 
     WAIT_ANY_KEY();
@@ -80,9 +82,7 @@ void BelmoraSections::STUDENT_B_PROOF() {
     NASI = 0;
     angle_mark(11, 10, 14, 0, 60, 3, 0, 5);
     angle_mark(12, 10, 13, 0, 60, 3, 0, 5);
-    put_text(XI0, 30, 3, kStatement);
-    text_on_same_line(0, 0, "となる");
-    text_on_same_line(0, 3, "こんじさんの証明");
+    pupil_heading("こんじさんの証明");
 
     put_text(XI1, 80, 3, "<証明>");
     text_on_same_line(20, 0, "△ACOと△BDOにおいて");
@@ -111,12 +111,9 @@ void BelmoraSections::STUDENT_B_PROOF() {
     fill_blank(2, kWidth[2], "OD");
     angle_mark(10, 14, 11, 1, 70, 3, 0, 3);
     angle_mark(10, 13, 12, 1, 70, 3, 0, 3);
-    WAIT_ANY_KEY();
-    fill_blank(3, kWidth[3], "対頂角は等しい");
-    WAIT_ANY_KEY();
-    fill_blank(4, kWidth[4], "2組の辺とその間の角がそれぞれ等しい");
-    WAIT_ANY_KEY();
-    fill_blank(5, kWidth[5], "合同な図形の対応する角は等しい");
+    reveal_blanks({{3, kWidth[3], "対頂角は等しい"},
+                   {4, kWidth[4], "2組の辺とその間の角がそれぞれ等しい"},
+                   {5, kWidth[5], "合同な図形の対応する角は等しい"}});
     WAIT_ANY_KEY();
     put_text(XI1, YI1 + 50, 3, "みぬえさんと同じ証明");
     WAIT_ANY_KEY();

@@ -48,6 +48,7 @@ protected:
     void DRAW_MIDPOINT_SECOND_FIGURE();
     void draw_midpoint_ab(float base);
     void draw_midpoint_cd(float base, const Str& third, const Str& fourth);
+    void pupil_heading(const Str& whose);
     void STUDENT_A_PROOF();
     void STUDENT_B_PROOF();
 
@@ -88,10 +89,21 @@ protected:
     void fill_blank(float k, float width, const Str& answer);
     // A header box (44 high) with its top-left corner at (x, y).
     void header_box(float x, float y, float width, float text_colour, float border, float fill, const Str& text);
+    // Figure (1) with its answer line on the left; after a key figure (2) with
+    // its line on the right half.
+    void two_figure_answers(Item first, const Str& sum1, const Str& answer1, Item second, const Str& sum2,
+                            const Str& answer2);
+    // Each answer after a key wait, drawn into its blank.
+    struct Answer {
+        float blank, width;
+        const char* text;
+    };
+    void reveal_blanks(std::initializer_list<Answer> answers);
     // The full clear, the title box and the problem-number box 30 to its right.
     void worked_header(const Str& title, float title_colour, float border, float fill, const Str& number);
 
     // Figures: points are slots of X(), Y().
+    void segment_ends(float a, float b);  // AX, AY, BX, BY
     void grid_origin(float ggx, float ggy, float yoko, float tate, float size);
     void set_point(float slot, float gx, float gy);  // grid units
     void to_screen(std::initializer_list<float> slots);

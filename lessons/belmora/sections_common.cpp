@@ -68,6 +68,36 @@ void BelmoraSections::worked_header(const Str& title, float title_colour, float 
     header_box(XI2 + 30, YI1, 44, 13, 4, 3, number);
 }
 
+void BelmoraSections::two_figure_answers(Item first, const Str& sum1, const Str& answer1, Item second,
+                                         const Str& sum2, const Str& answer2) {
+    (this->*first)();
+    put_text(XI1, YI1 + 50, 0, "(1)図から、");
+    put_text(XI1 + 114, YI1 + 50, 0, sum1);
+    text_on_same_line(0, 5, answer1);
+    WAIT_ANY_KEY();
+    // Nothing is cleared: the second figure and its line take the right half.
+    XI1 = 684;
+    YI1 = 30;
+    (this->*second)();
+    put_text(XI1, YI1, 0, "(2)図から、");
+    put_text(XI1 + 114, YI1 + 50, 0, sum2);
+    text_on_same_line(0, 5, answer2);
+}
+
+void BelmoraSections::reveal_blanks(std::initializer_list<Answer> answers) {
+    for (const Answer& a : answers) {
+        WAIT_ANY_KEY();
+        fill_blank(a.blank, a.width, a.text);
+    }
+}
+
+void BelmoraSections::segment_ends(float a, float b) {
+    AX = X_A(a);
+    AY = Y_A(a);
+    BX = X_A(b);
+    BY = Y_A(b);
+}
+
 // --- figures ------------------------------------------------------------------
 
 void BelmoraSections::grid_origin(float ggx, float ggy, float yoko, float tate, float size) {
@@ -104,10 +134,7 @@ void BelmoraSections::move_point(float slot, float from, float r, float degrees)
 }
 
 void BelmoraSections::intersect(float slot, float a, float b, float c, float d) {
-    AX = X_A(a);
-    AY = Y_A(a);
-    BX = X_A(b);
-    BY = Y_A(b);
+    segment_ends(a, b);
     CX = X_A(c);
     CY = Y_A(c);
     DX = X_A(d);
@@ -118,10 +145,7 @@ void BelmoraSections::intersect(float slot, float a, float b, float c, float d) 
 }
 
 void BelmoraSections::reflect(float slot, float point, float a, float b) {
-    AX = X_A(a);
-    AY = Y_A(a);
-    BX = X_A(b);
-    BY = Y_A(b);
+    segment_ends(a, b);
     CX = X_A(point);
     CY = Y_A(point);
     MARK_PERPENDICULAR_FOOT();
@@ -167,10 +191,7 @@ void BelmoraSections::outline(std::initializer_list<float> slots, float colour, 
 // DRAW_TICK_MARKS the arrowheads along it.
 void BelmoraSections::equal_strokes(float a, float b, float count, float half_length, float spacing, float shift,
                                     float colour) {
-    AX = X_A(a);
-    AY = Y_A(a);
-    BX = X_A(b);
-    BY = Y_A(b);
+    segment_ends(a, b);
     HONSU = count;
     NAGASA = half_length;
     AIDA = spacing;
@@ -180,10 +201,7 @@ void BelmoraSections::equal_strokes(float a, float b, float count, float half_le
 }
 
 void BelmoraSections::parallel_heads(float a, float b, float ra, float rb, float count, float size, float colour) {
-    AX = X_A(a);
-    AY = Y_A(a);
-    BX = X_A(b);
-    BY = Y_A(b);
+    segment_ends(a, b);
     A = ra;
     B = rb;
     HONSU = count;
