@@ -37,11 +37,7 @@ void BelmoraSections::CHAPTER_A_PROBLEMS_1_2() {
 // Slots: 1 A, 2 E (where AB crosses CD), 3 D, 5 C, 6 B.
 void BelmoraSections::DRAW_CROSSED_TRIANGLES_FIGURE() {
     grid_origin(850, 260, 10, 10, 40);
-    set_point(1, 1, 9);
-    set_point(3, 8, 7);
-    set_point(5, 0, 1);
-    set_point(6, 9, 1);
-    to_screen({1, 3, 5, 6});
+    grid_points({{1, 1, 9}, {3, 8, 7}, {5, 0, 1}, {6, 9, 1}});
     intersect(2, 1, 6, 5, 3);
     PF_SET_DRAW_WIDTH(7);
     segment(1, 6);
@@ -70,13 +66,7 @@ void BelmoraSections::CHAPTER_A_PROBLEM_3() {
 // with Q (2) on m; slots 9-10 the auxiliary parallel through O.
 void BelmoraSections::DRAW_ZIGZAG_PARALLELS_FIGURE() {
     grid_origin(40, 200, 10, 10, 40);
-    set_point(5, 0, 9);
-    set_point(6, 10, 9);
-    set_point(7, 0, 1);
-    set_point(8, 10, 1);
-    set_point(1, 2, 1);
-    set_point(2, 10, 1);
-    to_screen({5, 6, 7, 8, 1, 2});
+    grid_points({{5, 0, 9}, {6, 10, 9}, {7, 0, 1}, {8, 10, 1}, {1, 2, 1}, {2, 10, 1}});
     move_point(4, 1, 12 * SIZE, 30);
     intersect(4, 1, 4, 5, 6);
     move_point(0, 2, 5 * SIZE, 117);
@@ -106,11 +96,7 @@ void BelmoraSections::DRAW_ZIGZAG_PARALLELS_FIGURE() {
 // m; auxiliary parallels through R (slots 5-6) and through O (9-10).
 void BelmoraSections::DRAW_DART_PARALLELS_FIGURE() {
     grid_origin(680, 150, 12, 10, 40);
-    set_point(1, 0, 1);
-    set_point(7, 12, 1);
-    set_point(5, 0, 9);
-    set_point(6, 12, 9);
-    to_screen({1, 7, 5, 6});
+    grid_points({{1, 0, 1}, {7, 12, 1}, {5, 0, 9}, {6, 12, 9}});
     move_point(4, 1, 12 * SIZE, 30);
     move_point(0, 7, 5 * SIZE, 138);
     intersect(3, 7, 0, 5, 6);
@@ -165,12 +151,7 @@ void BelmoraSections::CHAPTER_A_PROBLEM_4() {
 // Slots: 1 A, 2 B, 3 C, 4 D (AC carried on past C), 5 E on AB below C.
 void BelmoraSections::DRAW_SHARED_ANGLE_TRIANGLES_FIGURE() {
     grid_origin(680, 50, 10, 10, 40);
-    set_point(1, 1, 5);
-    set_point(2, 9, 1);
-    set_point(3, 7, 8);
-    set_point(4, 9, 9);
-    set_point(5, X_A(3), 2);
-    to_screen({1, 2, 3, 4, 5});
+    grid_points({{1, 1, 5}, {2, 9, 1}, {3, 7, 8}, {4, 9, 9}, {5, 7, 2}});
     PF_SET_DRAW_WIDTH(5);
     polygon({1, 2, 3}, 5, 10, "A");
     segment(3, 4);

@@ -51,10 +51,7 @@ void BelmoraSections::PENTAGON_AND_BISECTOR_ANGLES() {
 // (slots 12-13); slot 6 where AB meets m, slot 7 on AB carried past m.
 void BelmoraSections::DRAW_PENTAGON_PARALLELS_FIGURE() {
     grid_origin(640, 100, 10, 10, 50);
-    set_point(3, 6, 2);
-    set_point(12, 0, 2);
-    set_point(13, 10, 2);
-    to_screen({3, 12, 13});
+    grid_points({{3, 6, 2}, {12, 0, 2}, {13, 10, 2}});
     // Side 200, turning 72 degrees at each vertex.
     move_point(4, 3, 4 * SIZE, 56);
     move_point(5, 4, 4 * SIZE, 128);
@@ -87,13 +84,7 @@ void BelmoraSections::DRAW_PENTAGON_PARALLELS_FIGURE() {
 // (towards 10) meet at slot 3 and run on to 14 and 13.
 void BelmoraSections::DRAW_BISECTOR_PARALLELS_FIGURE() {
     grid_origin(680, 100, 10, 10, 50);
-    set_point(1, 3, 9);
-    set_point(2, 6, 1);
-    set_point(5, 0, 9);
-    set_point(6, 10, 9);
-    set_point(7, 0, 1);
-    set_point(8, 10, 1);
-    to_screen({1, 2, 5, 6, 7, 8});
+    grid_points({{1, 3, 9}, {2, 6, 1}, {5, 0, 9}, {6, 10, 9}, {7, 0, 1}, {8, 10, 1}});
     direction(2, 1);
     const float theta = HHP;
     move_point_rad(11, 1, SIZE, theta);

@@ -16,10 +16,7 @@ void BelmoraSections::FOLDED_RECTANGLE_ANGLES() {
 // where B'C crosses AD.
 void BelmoraSections::DRAW_DIAGONAL_FOLD_FIGURE() {
     grid_origin(40, 200, 10, 10, 40);
-    set_point(2, 1, 1);
-    set_point(3, 9, 1);
-    set_point(1, 1, 5);
-    to_screen({1, 2, 3});
+    grid_points({{2, 1, 1}, {3, 9, 1}, {1, 1, 5}});
     move_point(0, 3, 11 * SIZE, 155);
     intersect(1, 1, 2, 0, 3);
     set_point(4, X_A(3), Y_A(1));
@@ -53,12 +50,7 @@ void BelmoraSections::DRAW_DIAGONAL_FOLD_FIGURE() {
 // C' (7) and D' (8); slot 9 where C'F crosses AB.
 void BelmoraSections::DRAW_EF_FOLD_FIGURE() {
     grid_origin(680, 200, 10, 10, 40);
-    set_point(1, 1, 8);
-    set_point(2, 1, 1);
-    set_point(3, 11, 1);
-    set_point(4, 11, 8);
-    set_point(6, 5, 1);
-    to_screen({1, 2, 3, 4, 6});
+    grid_points({{1, 1, 8}, {2, 1, 1}, {3, 11, 1}, {4, 11, 8}, {6, 5, 1}});
     move_point(0, 6, 11 * SIZE, 79);
     intersect(5, 1, 4, 0, 6);
     reflect(8, 4, 5, 6);
@@ -152,8 +144,7 @@ void BelmoraSections::SECTOR_AREA_DIFFERENCE() {
 void BelmoraSections::DRAW_SECTOR_POLYGON_FIGURE() {
     static constexpr float kTurn[] = {0, 60, 70, 50, 60, 70, 50};
     grid_origin(640, 30, 10, 9, 55);
-    set_point(1, 8, 5);
-    to_screen({1});
+    grid_points({{1, 8, 5}});
     T_A(0) = 10;
     for (II = 1; II <= 6; II = II + 1) {
         F_A(II) = kTurn[static_cast<int>(II)];

@@ -6,11 +6,7 @@ namespace lessons {
 // Triangles ABC (slots 1-3) and DEF (slots 11-13), DEF six cells below.
 void BelmoraSections::DRAW_TRIANGLE_PAIR_FIGURE() {
     grid_origin(680, 80, 7, 11, 50);
-    set_point(1, 4, 11);
-    set_point(2, 1, 7);
-    set_point(3, 6, 7);
-    for (II = 1; II <= 3; II = II + 1) set_point(II + 10, X_A(II), Y_A(II) - 6);
-    to_screen({1, 2, 3, 11, 12, 13});
+    grid_points({{1, 4, 11}, {2, 1, 7}, {3, 6, 7}, {11, 4, 5}, {12, 1, 1}, {13, 6, 1}});
     PF_SET_DRAW_WIDTH(7);
     polygon({1, 2, 3}, 7, 10, "A");
     polygon({11, 12, 13}, 7, 0, "D");
@@ -49,13 +45,7 @@ void BelmoraSections::ELEMENTARY_PROBLEM_1() {
 // Triangles ABC (slots 1-3) and DBC (slots 4-6) on the common side BC.
 void BelmoraSections::DRAW_COMMON_SIDE_FIGURE() {
     grid_origin(750, 80, 10, 7, 50);
-    set_point(1, 1, 6);
-    set_point(2, 3, 1);
-    set_point(3, 7, 1);
-    set_point(4, 9, 6);
-    set_point(5, 3, 1);
-    set_point(6, 7, 1);
-    to_screen({1, 2, 3, 4, 5, 6});
+    grid_points({{1, 1, 6}, {2, 3, 1}, {3, 7, 1}, {4, 9, 6}, {5, 3, 1}, {6, 7, 1}});
     PF_SET_DRAW_WIDTH(7);
     polygon({1, 2, 3}, 7, 10, "A");
     polygon({4, 5, 6}, 7, 0, Str());

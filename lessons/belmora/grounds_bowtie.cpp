@@ -8,12 +8,7 @@ namespace lessons {
 void BelmoraSections::DRAW_BOWTIE_FIGURE() {
     grid_origin(810, 150, 10, 10, 40);
     PF_SET_DRAW_WIDTH(5);
-    set_point(0, 5, 5);
-    set_point(1, 2, 9);
-    set_point(2, 8, 1);
-    set_point(3, 1, 1);
-    set_point(4, 9, 9);
-    to_screen({0, 1, 2, 3, 4});
+    grid_points({{0, 5, 5}, {1, 2, 9}, {2, 8, 1}, {3, 1, 1}, {4, 9, 9}});
     segment(1, 2);
     label(1, -30, -22, "A");
     label(2, 4, -22, "B");

@@ -106,7 +106,10 @@ protected:
     void segment_ends(float a, float b);  // AX, AY, BX, BY
     void grid_origin(float ggx, float ggy, float yoko, float tate, float size);
     void set_point(float slot, float gx, float gy);  // grid units
-    void to_screen(std::initializer_list<float> slots);
+    struct GridPoint {
+        float slot, gx, gy;
+    };
+    void grid_points(std::initializer_list<GridPoint> points);  // set in grid units, then on screen
     void move_point(float slot, float from, float r, float degrees);
     void move_point_rad(float slot, float from, float r, float radians);
     void intersect(float slot, float a, float b, float c, float d);  // lines a-b and c-d
@@ -123,6 +126,7 @@ protected:
     // The angle turned counterclockwise on screen from ray v-r1 to ray v-r2.
     void angle_mark(float v, float r1, float r2, float count, float radius, float label_colour, float outline,
                     float fill, const Str& text = Str(), float dx = 0, float dy = 0);
+    void ray_ends(float a, float b);  // ZX0, ZY0, ZX1, ZY1
     void set_angle_points(float v, float r1, float r2);
     void direction(float from, float to);  // HHP: direction from slot to slot, radians
     void dotted_segment(float a, float b, float step);

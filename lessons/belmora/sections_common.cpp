@@ -115,10 +115,11 @@ void BelmoraSections::set_point(float slot, float gx, float gy) {
     Y_A(slot) = gy;
 }
 
-void BelmoraSections::to_screen(std::initializer_list<float> slots) {
-    for (float s : slots) {
-        X_A(s) = GX0 + SIZE * X_A(s);
-        Y_A(s) = GY0 - SIZE * Y_A(s);
+void BelmoraSections::grid_points(std::initializer_list<GridPoint> points) {
+    for (const GridPoint& p : points) {
+        set_point(p.slot, p.gx, p.gy);
+        X_A(p.slot) = GX0 + SIZE * X_A(p.slot);
+        Y_A(p.slot) = GY0 - SIZE * Y_A(p.slot);
     }
 }
 
@@ -210,20 +211,21 @@ void BelmoraSections::parallel_heads(float a, float b, float ra, float rb, float
     DRAW_TICK_MARKS();
 }
 
+void BelmoraSections::ray_ends(float a, float b) {
+    ZX0 = X_A(a);
+    ZY0 = Y_A(a);
+    ZX1 = X_A(b);
+    ZY1 = Y_A(b);
+}
+
 void BelmoraSections::set_angle_points(float v, float r1, float r2) {
-    ZX0 = X_A(v);
-    ZY0 = Y_A(v);
-    ZX1 = X_A(r1);
-    ZY1 = Y_A(r1);
+    ray_ends(v, r1);
     ZX2 = X_A(r2);
     ZY2 = Y_A(r2);
 }
 
 void BelmoraSections::direction(float from, float to) {
-    ZX0 = X_A(from);
-    ZY0 = Y_A(from);
-    ZX1 = X_A(to);
-    ZY1 = Y_A(to);
+    ray_ends(from, to);
     DIRECTION_ANGLE();
 }
 
@@ -244,10 +246,7 @@ void BelmoraSections::angle_mark(float v, float r1, float r2, float count, float
 
 // A straight dotted segment: the dotted arc with no height.
 void BelmoraSections::dotted_segment(float a, float b, float step) {
-    ZX0 = X_A(a);
-    ZY0 = Y_A(a);
-    ZX1 = X_A(b);
-    ZY1 = Y_A(b);
+    ray_ends(a, b);
     TAKASA = 0;
     HOUKOU = 1;
     HABA = step;
