@@ -157,10 +157,13 @@ private:
     // P1, P2 and their texts for the value of an axis grid line; AA_S the
     // number as drawn.
     void axis_value_texts(float line, float scale);
+    void graph_label();
+    void axis_line_number();
     // y of the equation of kind IROIRO at x.
     float equation_value(float x);
-    // One dot position of a dotted arc at parameter angle `deg`, into (ZX, ZY).
-    void dotted_arc_point(float deg);
+    // The half-ellipse over a chord, shared by points on arcs and dotted arcs.
+    void arc_frame();
+    void arc_point(float theta);
     // Two copies of the routines differ by program: the angle mark of Esquell
     // folds its arc limits; Belmora and Esquell draw partial dotted arcs.
     bool folds_arc_limits() const { return TITLE_S == "Esquell"; }

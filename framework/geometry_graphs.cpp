@@ -12,6 +12,14 @@ bool multiple_of_5(float line) { return PF_TO_INT32(line) % 5 == 0; }
 
 }  // namespace
 
+// AA_S = the number of wide grid line II: none at the origin or with NASI -1.
+void Framework::axis_line_number() {
+    A_S = PF_STR(II);
+    STRIP_SPACES();
+    AA_S = A_S;
+    if (II == 0 || NASI == -1) AA_S = Str();
+}
+
 void Framework::DRAW_AXES() {
     DR = PF_GET_DRAW_WIDTH();
     if (BAIX == 0) {
@@ -60,10 +68,7 @@ void Framework::DRAW_AXES() {
             if (multiple_of_5(II)) {
                 PF_SET_DRAW_WIDTH(3);
                 PF_LINE(GX0 + SIZE * II, GY1, 0, GX0 + SIZE * II, GY2, 1);
-                A_S = PF_STR(II);
-                STRIP_SPACES();
-                AA_S = A_S;
-                if (II == 0 || NASI == -1) AA_S = Str();
+                axis_line_number();
                 CCC1 = 0;
                 X = GX0 + SIZE * II - (PF_KLEN(AA_S) / 2) * SIZE1;
                 Y = GY0;
@@ -76,10 +81,7 @@ void Framework::DRAW_AXES() {
             if (multiple_of_5(II)) {
                 PF_SET_DRAW_WIDTH(3);
                 PF_LINE(GX1, GY0 - SIZE * II, 0, GX2, GY0 - SIZE * II, 1);
-                A_S = PF_STR(II);
-                STRIP_SPACES();
-                AA_S = A_S;
-                if (II == 0 || NASI == -1) AA_S = Str();
+                axis_line_number();
                 CCC1 = 0;
                 X = GX0 - PF_KLEN(AA_S) * SIZE1;
                 Y = GY0 - SIZE * II - SIZE1 / 2 - 4;
@@ -187,12 +189,19 @@ void Framework::PLOT_POINT() {
     GX = GX0 + (SIZE * XG) / BAIX;
     GY = GY0 - (SIZE * YG) / BAIY;
     PF_CIRCLE(GX, GY, R, CCC3, 0, 0, 1, 0, 1);
+    X = GX - 20;
+    Y = GY - 40;
+    graph_label();
+}
+
+// The label of a point or graph at (X, Y) plus the offsets, in the graph's
+// colour.  Scales and offsets hold for one call; the label stays for the next.
+void Framework::graph_label() {
     CCC1 = CCC3;
-    X = GX - 20 + KASANARIX;
-    Y = GY - 40 + KASANARIY;
+    X = X + KASANARIX;
+    Y = Y + KASANARIY;
     AA_S = AAA_S;
     SHOW_TEXT();
-    // Scales and offsets hold for one point; the label stays for the next.
     KASANARIX = 0;
     KASANARIY = 0;
     BAIX = 1;
@@ -215,15 +224,7 @@ void Framework::DRAW_EQUATION_GRAPH() {
     } else {
         PLOT_FUNCTION_CURVE();
     }
-    CCC1 = CCC3;
-    X = X + KASANARIX;
-    Y = Y + KASANARIY;
-    AA_S = AAA_S;
-    SHOW_TEXT();
-    KASANARIX = 0;
-    KASANARIY = 0;
-    BAIX = 1;
-    BAIY = 1;
+    graph_label();
     PF_SET_DRAW_WIDTH(entry_width);
 }
 

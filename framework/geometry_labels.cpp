@@ -135,20 +135,6 @@ void Framework::LABEL_POLYGON_NAMES() {
     } while (TII <= KAKU);
 }
 
-// The ellipse is built level from the first end, then turned about it by
-// the segment's direction H.
-void Framework::dotted_arc_point(float deg) {
-    float theta = deg * PI / 180;
-    ZX3 = ZX2 + RR * std::cos(theta);
-    ZY3 = ZY2 - DIV(TAKASA, RR) * RR * std::sin(theta);
-    ZX1 = ZX3;
-    ZY1 = ZY3;
-    DIRECTION_ANGLE();
-    R = std::sqrt((ZX3 - ZX0) * (ZX3 - ZX0) + (ZY3 - ZY0) * (ZY3 - ZY0));
-    ZX = ZX0 + R * std::cos(H + HHP);
-    ZY = ZY0 - R * std::sin(H + HHP);
-}
-
 void Framework::DRAW_DOTTED_ARC() {
     // A height below 16 counts in steps of 16; a negative one by its size.
     if (TAKASA > 0 && TAKASA < 16) {
@@ -160,13 +146,7 @@ void Framework::DRAW_DOTTED_ARC() {
     ZY11 = ZY0;
     ZX12 = ZX1;
     ZY12 = ZY1;
-    CX = ZX1 - ZX0;
-    CY = ZY1 - ZY0;
-    RR = std::sqrt(CX * CX + CY * CY) / 2;
-    ZX2 = ZX0 + RR;
-    ZY2 = ZY0;
-    DIRECTION_ANGLE();
-    H = HHP;
+    arc_frame();
     // 180..360 is the half on the right of the segment's direction, from the
     // first end; 0..180 the left half, from the second end.
     if (HOUKOU > 0) {
@@ -180,13 +160,13 @@ void Framework::DRAW_DOTTED_ARC() {
     }
     II = D1;
     do {
-        dotted_arc_point(II);
+        arc_point(II * PI / 180);
         PF_CIRCLE(ZX, ZY, 0.5f, CCC2, 0, 0, 1, 0, 1);
         II = II + HABA;
         // A step of 0 or less would never pass D2: one dot, then on.
         if (!(HABA > 0)) break;
     } while (II <= D2);
-    dotted_arc_point((D1 + D2) / 2);
+    arc_point(((D1 + D2) / 2) * PI / 180);
     ZX2 = ZX12;
     ZY2 = ZY12;
     ZX1 = ZX11;

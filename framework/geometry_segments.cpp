@@ -20,8 +20,8 @@ void Framework::unit_direction(float x1, float y1, float x2, float y2) {
 
 void Framework::DRAW_TICK_MARKS() {
     unit_direction(AX, AY, BX, BY);
-    BX1 = AX + CX * DIV(A, A + B);
-    BY1 = AY + CY * DIV(A, A + B);
+    BX1 = AX + DIV(CX * A, A + B);
+    BY1 = AY + DIV(CY * A, A + B);
     EX = BX1 - NAGASA * DX;
     EY = BY1 - NAGASA * DY;
     AX1 = EX - NAGASA / 2 * DY;
@@ -144,7 +144,9 @@ void Framework::DRAW_ARROW() {
     MUKI = 0;
 }
 
-void Framework::POINT_ON_ARC() {
+// The chord from (ZX0, ZY0) to (ZX1, ZY1) laid out level from its first end:
+// RR its half-length, (ZX2, ZY2) its middle so laid, H its direction.
+void Framework::arc_frame() {
     CX = ZX1 - ZX0;
     CY = ZY1 - ZY0;
     RR = std::sqrt(CX * CX + CY * CY) / 2;
@@ -152,15 +154,26 @@ void Framework::POINT_ON_ARC() {
     ZY2 = ZY0;
     DIRECTION_ANGLE();
     H = HHP;
-    HH = KAKUDO * PI / 180;
-    ZX3 = ZX2 + RR * std::cos(HH);
-    ZY3 = ZY2 - DIV(TAKASA, RR) * RR * std::sin(HH);
+}
+
+// The point at parameter angle theta of the half-ellipse of height TAKASA on
+// the level chord, turned about the first end by H, into (ZX, ZY).  A chord
+// of length 0 ends in the error screen.
+void Framework::arc_point(float theta) {
+    ZX3 = ZX2 + RR * std::cos(theta);
+    ZY3 = ZY2 - DIV(TAKASA, RR) * RR * std::sin(theta);
     ZX1 = ZX3;
     ZY1 = ZY3;
     DIRECTION_ANGLE();
     R = std::sqrt((ZX3 - ZX0) * (ZX3 - ZX0) + (ZY3 - ZY0) * (ZY3 - ZY0));
     ZX = ZX0 + R * std::cos(H + HHP);
     ZY = ZY0 - R * std::sin(H + HHP);
+}
+
+void Framework::POINT_ON_ARC() {
+    arc_frame();
+    HH = KAKUDO * PI / 180;
+    arc_point(HH);
 }
 
 void Framework::POINT_ON_LINE() {

@@ -500,7 +500,7 @@ TEST_F(LabelTest, FigureScreenRendersToPng) {
     f.CCC2 = 0;
     f.AX = a.x, f.AY = a.y, f.BX = c.x, f.BY = c.y, f.HONSU = 2, f.NAGASA = 10, f.AIDA = 8, f.ITI = 0;
     f.DRAW_PARALLEL_MARKS();
-    f.AX = a.x, f.AY = a.y, f.BX = b.x, f.BY = b.y, f.HONSU = 2, f.NAGASA = 20, f.A = 1, f.B = 2;
+    f.AX = a.x, f.AY = a.y, f.BX = b.x, f.BY = b.y, f.HONSU = 2, f.NAGASA = 20, f.A = 3, f.B = 2;
     f.DRAW_TICK_MARKS();
     // A dotted bracket under AB.
     f.ZX0 = a.x, f.ZY0 = a.y, f.ZX1 = b.x, f.ZY1 = b.y, f.TAKASA = 40, f.HOUKOU = 1, f.HABA = 5;
@@ -513,7 +513,7 @@ TEST_F(LabelTest, FigureScreenRendersToPng) {
     platform.draw_line(c.x, c.y, h.x, h.y, 0);
     f.ZX0 = h.x, f.ZY0 = h.y, f.ZX1 = b.x, f.ZY1 = b.y, f.ZX2 = c.x, f.ZY2 = c.y, f.ITI = 1, f.NAGASA = 20, f.CCC2 = 5;
     f.DRAW_RIGHT_ANGLE_MARK();
-    f.ZX0 = h.x, f.ZY0 = h.y, f.ZX1 = b.x, f.ZY1 = b.y, f.ZX2 = a.x, f.ZY2 = a.y, f.ITI = 1, f.NAGASA = 10;
+    f.ZX0 = h.x, f.ZY0 = h.y, f.ZX1 = c.x, f.ZY1 = c.y, f.ZX2 = a.x, f.ZY2 = a.y, f.ITI = 1, f.NAGASA = 10;
     f.AAA_S = "H";
     f.PLACE_ANGLE_LABEL();
     EXPECT_EQ(h.x, c.x);

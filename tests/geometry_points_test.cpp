@@ -91,15 +91,20 @@ TEST_F(PointsTest, IntersectionOfTwoLines) {
         float ax, ay, bx, by, cx, cy, dx, dy;
         float x, y;
     };
+    // AX2, AY2 start at (-1, -2): parallel lines leave them.
     const Case cases[] = {
         {"crossing", 0, 0, 100, 100, 0, 100, 100, 0, 50, 50},
         {"vertical with level", 200, 0, 200, 500, 0, 300, 100, 300, 200, 300},
         {"level with vertical", 0, 300, 100, 300, 200, 0, 200, 500, 200, 300},
         {"beyond both segments", 0, 0, 10, 10, 100, 0, 90, 10, 50, 50},
         {"A = B is level", 50, 80, 50, 80, 0, 0, 100, 200, 40, 80},
+        {"two level", 0, 10, 100, 10, 0, 50, 100, 50, -1, -2},
+        {"equal slopes", 0, 0, 100, 100, 0, 50, 100, 150, -1, -2},
+        {"two vertical: x of the second", 10, 0, 10, 100, 60, 0, 60, 100, 60, -2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        f.AX2 = -1, f.AY2 = -2;
         f.AX = c.ax, f.AY = c.ay, f.BX = c.bx, f.BY = c.by, f.CX = c.cx, f.CY = c.cy, f.DX = c.dx, f.DY = c.dy;
         f.INTERSECT_LINES();
         EXPECT_NEAR(f.AX2, c.x, kTol);
@@ -114,28 +119,6 @@ TEST_F(PointsTest, IntersectionOfTwoLines) {
     EXPECT_EQ(f.B1, 0);
     EXPECT_EQ(f.A2, -1);
     EXPECT_EQ(f.B2, 100);
-}
-
-TEST_F(PointsTest, ParallelLinesLeaveTheOldResult) {
-    struct Case {
-        const char* name;
-        float ax, ay, bx, by, cx, cy, dx, dy;
-        float x, y;
-    };
-    // AX2, AY2 start at (-1, -2).
-    const Case cases[] = {
-        {"two level", 0, 10, 100, 10, 0, 50, 100, 50, -1, -2},
-        {"equal slopes", 0, 0, 100, 100, 0, 50, 100, 150, -1, -2},
-        {"two vertical: x of the second", 10, 0, 10, 100, 60, 0, 60, 100, 60, -2},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        f.AX2 = -1, f.AY2 = -2;
-        f.AX = c.ax, f.AY = c.ay, f.BX = c.bx, f.BY = c.by, f.CX = c.cx, f.CY = c.cy, f.DX = c.dx, f.DY = c.dy;
-        f.INTERSECT_LINES();
-        EXPECT_EQ(f.AX2, c.x);
-        EXPECT_EQ(f.AY2, c.y);
-    }
 }
 
 // --- arrows ----------------------------------------------------------------------
