@@ -160,6 +160,9 @@ const SubMenuCase kSubMenuCases[] = {
     {"1{Enter}7{Enter}", 1, 2, 1, 0},
     {"2{Enter}8{Enter}", 1, 2, 0, 1},
     {"1{Enter}7.5{Enter}", 2, 1, 1, 0},
+    {"1{Enter}3/0{Enter}", 2, 1, 1, 0},
+    // A fraction in range runs the nearest item: 6.5 is the last one.
+    {"1{Enter}6.5{Enter}", 1, 2, 1, 0},
     // The goal screen comes once per entry, not after an item.
     {"1{Enter}1{Enter}xxxxxx1{Enter}xxxxxx7{Enter}1{Enter}", 4, 2, 2, 0},
     {"1{Enter}7{Enter}2{Enter}8{Enter}1{Enter}", 3, 3, 2, 1},

@@ -57,9 +57,9 @@ void Frandle::DRAW_EXTENDED_PENTAGON() {
     draw_lettered_polygon(5, 0);
 }
 
-void Frandle::mark_angle_at_a(int ray1, int ray2, float fill, const char* label) {
-    ZX0 = X_A(1);
-    ZY0 = Y_A(1);
+void Frandle::angle_sector_at(float vertex, float ray1, float ray2, float fill, const char* label) {
+    ZX0 = X_A(vertex);
+    ZY0 = Y_A(vertex);
     ZX1 = X_A(ray1);
     ZY1 = Y_A(ray1);
     ZX2 = X_A(ray2);
@@ -69,8 +69,8 @@ void Frandle::mark_angle_at_a(int ray1, int ray2, float fill, const char* label)
     NAGASA = 50;
     CCC2 = 0;
     CCC3 = fill;
-    CCC1 = 3;
     AAA_S = label;
+    if (!AAA_S.empty()) CCC1 = 3;
     DRAW_ANGLE_MARK();
 }
 
@@ -83,7 +83,7 @@ void Frandle::INTERIOR_EXTERIOR_DEFINITIONS() {
     text_on_new_line(60, 5, "内角");
     WAIT_ANY_KEY();
 
-    mark_angle_at_a(2, 5, 5, "内角");  // from AB round to AE: inside
+    angle_sector_at(1, 2, 5, 5, "内角");  // from AB round to AE: inside
     text_on_same_line(0, 0, "…∠BAE,∠ABCなど");
     WAIT_ANY_KEY();
 
@@ -94,12 +94,12 @@ void Frandle::INTERIOR_EXTERIOR_DEFINITIONS() {
     show_text_at(X_A(6) - 40, Y_A(6) + 4, 0, "P");
     text_on_same_line(0, 0, "…∠BAP");
     text_on_new_line(60, 0, "１つの辺と、となりの辺の延長とがつくる角");
-    mark_angle_at_a(6, 2, 3, "外角");
+    angle_sector_at(1, 6, 2, 3, "外角");
     WAIT_ANY_KEY();
 
     segment(1, 7);
     show_text_at(X_A(7) + 4, Y_A(7) + 4, 0, "Q");
-    mark_angle_at_a(5, 7, 3, "外角");
+    angle_sector_at(1, 5, 7, 3, "外角");
     WAIT_ANY_KEY();
 
     text_on_new_line(60, 3, "∠BAP=∠EAQ");
@@ -129,13 +129,7 @@ constexpr TableAnswer kTableAnswers[] = {
 }  // namespace
 
 void Frandle::table_cell(float x, float y, float width, float height, float fill, float colour, const fw::Str& text) {
-    X = x;
-    Y = y;
-    HABA = width;
-    TATE = height;
-    CCC1 = colour;
-    CCC2 = 3;
-    CCC3 = fill;
+    set_cell(x, y, width, height, fill, colour);
     A_S = text;
     DRAW_TEXT_BOX();
     XI2 = X;
@@ -144,18 +138,22 @@ void Frandle::table_cell(float x, float y, float width, float height, float fill
 
 void Frandle::two_line_cell(float x, float y, float width, float fill, float colour, const fw::Str& line1,
                             const fw::Str& line2) {
-    X = x;
-    Y = y;
-    HABA = width;
-    TATE = 100;
-    CCC1 = colour;
-    CCC2 = 3;
-    CCC3 = fill;
+    set_cell(x, y, width, 100, fill, colour);
     A1_S = line1;
     A2_S = line2;
     DRAW_TWO_LINE_BOX();
     XI2 = X;
     YI1 = Y;
+}
+
+void Frandle::set_cell(float x, float y, float width, float height, float fill, float colour) {
+    X = x;
+    Y = y;
+    HABA = width;
+    TATE = height;
+    CCC1 = colour;
+    CCC2 = 3;
+    CCC3 = fill;
 }
 
 void Frandle::table_row(int row, float label_fill, const char* const* values, float value_fill) {
@@ -173,12 +171,8 @@ void Frandle::table_row(int row, float label_fill, const char* const* values, fl
 
 void Frandle::TRIANGLE_COUNT_TABLE() {
     // The question on the five polygons.
-    clear_screen(1600);
     XI0 = 40;
-    XI1 = XI0 + 36;
-    YI1 = 30;
-    PF_SET_DRAW_WIDTH(5);
-    DRAW_SAMPLE_POLYGONS();
+    start_on_sample_polygons();  // the margin XI1 = XI0 + 36
     put_text(XI0, YI1, 7, "Q ");
     text_on_same_line(0, 3, "1つの頂点から出る対角線で");
     put_text(XI0, YI1 + 50, 3, "三角形に分けるとき、三角形");

@@ -110,27 +110,9 @@ void Frandle::mark_pentagon_vertex(int k) {
     C = k == 1 ? 5 : A - 1;
     BB = A + 10;
     CC = B;
-    angle_sector_at(A, B, C, 3);
+    angle_sector_at(A, B, C, 3, "");
     segment(A, BB);
-    angle_sector_at(A, BB, CC, 5);
-}
-
-// A sector of radius 50 outlined in colour 0, without a label, swept from the
-// ray to point `ray1` counterclockwise to the ray to point `ray2`.
-void Frandle::angle_sector_at(float vertex, float ray1, float ray2, float fill) {
-    ZX0 = X_A(vertex);
-    ZY0 = Y_A(vertex);
-    ZX1 = X_A(ray1);
-    ZY1 = Y_A(ray1);
-    ZX2 = X_A(ray2);
-    ZY2 = Y_A(ray2);
-    NAGASA = 50;
-    HONSU = 0;
-    ITI = 1;
-    AAA_S = "";
-    CCC2 = 0;
-    CCC3 = fill;
-    DRAW_ANGLE_MARK();
+    angle_sector_at(A, BB, CC, 5, "");
 }
 
 void Frandle::EXTERIOR_SUM_PENTAGON() {

@@ -43,6 +43,9 @@ protected:
     void EXTERIOR_SUM_N_GON();
 
 private:
+    // A sub-menu's line of items until a number from 1 to `last` comes:
+    // that number, as a whole number.
+    int choose_item(const char* items, float last);
     // A goal screen: the heading and the section's aim.
     void show_aims(const char* aim);
     // The regular n-gon about the grid point (5,5) of a 10 by 10 frame at
@@ -57,10 +60,13 @@ private:
     void table_cell(float x, float y, float width, float height, float fill, float colour, const fw::Str& text);
     void two_line_cell(float x, float y, float width, float fill, float colour, const fw::Str& line1,
                        const fw::Str& line2);
+    void set_cell(float x, float y, float width, float height, float fill, float colour);
     // Row 1, 2 or 3 of the table: its label cell and six value cells.
     void table_row(int row, float label_fill, const char* const* values, float value_fill);
-    // One angle mark at A for the definitions item.
-    void mark_angle_at_a(int ray1, int ray2, float fill, const char* label);
+    // A sector of radius 50 at point `vertex` of X(), Y(), outlined in colour
+    // 0, swept counterclockwise from the ray to `ray1` to the ray to `ray2`;
+    // a label, if any, in colour 3.
+    void angle_sector_at(float vertex, float ray1, float ray2, float fill, const char* label);
     // A segment between two points of X(), Y() in colour 0.
     void segment(float from, float to);
     // A segment from (x, y) to point `to` of X(), Y() in colour 0.
@@ -73,7 +79,6 @@ private:
     void formulas_over_centres(const char* const* texts, float dx);
     // Exterior sums: the angle marks and extension line at vertex k.
     void mark_pentagon_vertex(int k);
-    void angle_sector_at(float vertex, float ray1, float ray2, float fill);
 };
 
 }  // namespace lessons

@@ -3,7 +3,6 @@
 #include "lessons/frandle/frandle.h"
 #include "lessons/frandle/sample_polygons.h"
 
-#include <array>
 #include <cmath>
 
 namespace lessons {
@@ -110,10 +109,7 @@ void Frandle::OPENING_QUESTION() {
     start_on_sample_polygons();
     put_text(XI1 - 38, YI1, 3, "角の和を求めよう。");
     WAIT_ANY_KEY();
-    for (int k = 1; k <= 5; ++k) {
-        show_text_at(T_A(k) - 54, F_A(k) - 22, 3, kSums[k - 1]);
-        WAIT_ANY_KEY();
-    }
+    formulas_over_centres(kSums, 54);
     put_text(XI1 - 38, YI1 + 50, 3, "求め方を説明しよう。");
 }
 

@@ -89,20 +89,25 @@ void Frandle::show_aims(const char* aim) {
 
 // Each item leaves its last screen in view: the line of items is written
 // over it without a clear.
-void Frandle::INTERIOR_SUM_MENU() {
+int Frandle::choose_item(const char* items, float last) {
     for (;;) {
-        AA_S = "①導入Q　②頂点　③内部　④辺上　⑤+180°　⑥分割　⑦終了";
+        AA_S = items;
         ASK_AT_STATUS_LINE();
         SENTAKU = AINP;
         CLEAR_STATUS_LINE();
-        if (SENTAKU < 1 || SENTAKU > 7) continue;
-        switch (PF_TO_INT32(SENTAKU)) {
+        if (SENTAKU >= 1 && SENTAKU <= last) return PF_TO_INT32(SENTAKU);
+    }
+}
+
+void Frandle::INTERIOR_SUM_MENU() {
+    for (;;) {
+        switch (int item = choose_item("①導入Q　②頂点　③内部　④辺上　⑤+180°　⑥分割　⑦終了", 7)) {
         case 1: OPENING_QUESTION(); break;
         case 2:
         case 3:
-        case 4: SPLIT_FROM_ONE_POINT(PF_TO_INT32(SENTAKU)); break;
+        case 4: SPLIT_FROM_ONE_POINT(item); break;
         case 5:
-        case 6: SUMS_OF_KNOWN_PARTS(PF_TO_INT32(SENTAKU)); break;
+        case 6: SUMS_OF_KNOWN_PARTS(item); break;
         default: return;
         }
     }
@@ -110,12 +115,7 @@ void Frandle::INTERIOR_SUM_MENU() {
 
 void Frandle::ANGLE_SUMS_MENU() {
     for (;;) {
-        AA_S = "①内角外角　②P98Q　③和説明　④問2　⑤外角５角形説明　⑥4,6角形　⑦n角形　⑧終了";
-        ASK_AT_STATUS_LINE();
-        SENTAKU = AINP;
-        CLEAR_STATUS_LINE();
-        if (SENTAKU < 1 || SENTAKU > 8) continue;
-        switch (PF_TO_INT32(SENTAKU)) {
+        switch (choose_item("①内角外角　②P98Q　③和説明　④問2　⑤外角５角形説明　⑥4,6角形　⑦n角形　⑧終了", 8)) {
         case 1: INTERIOR_EXTERIOR_DEFINITIONS(); break;
         case 2: TRIANGLE_COUNT_TABLE(); break;
         case 3: INTERIOR_SUM_EXPLANATION(); break;
