@@ -144,8 +144,13 @@ TEST(BelmoraSubMenu, RangeAndReturn) {
             EXPECT_FALSE(is_work_area_clear(op)) << e;
         }
     }
-    // 7 and 14/2 (value 7) go back to the main menu.
-    for (const char* entry : {"7", "14/2", "7.0"}) {
+    // A fraction in range goes to the nearest item: 1.5 opens item 2.
+    {
+        auto r = run_program("belmora", "1{Enter}1.5{Enter}");
+        EXPECT_TRUE(shows(r.screens.at(6), "Q1何がいえればよいですか?"));
+    }
+    // 7 and 14/2 (value 7) go back to the main menu; so does 6.6.
+    for (const char* entry : {"7", "14/2", "7.0", "6.6"}) {
         std::string e = entry;
         auto r = run_program("belmora", "1{Enter}" + e + "{Enter}7{Enter}x");
         EXPECT_EQ(r.platform->keys_left(), 1u) << e;

@@ -85,7 +85,12 @@ private:
     void drill_marks(const DrillMarks& marks, const std::function<void()>& again);
     void draw_drill_problem(float variants);
     void start_drill_problem(float variants);
-    void answer_slot(float k);
+    struct SlotLine {
+        float step;
+        const char* text;
+        float slot;  // 0: a line without an answer
+    };
+    void statement_and_slots(const std::vector<SlotLine>& lines);
     void reveal(float k, const fw::Str& text);
 };
 

@@ -165,10 +165,17 @@ void Belmora::start_drill_problem(float variants) {
     DRAW_DRILL_FIGURE();
 }
 
-// Answers are written where the text of their slot's line ended.
-void Belmora::answer_slot(float k) {
-    U_A(k) = X;
-    V_A(k) = Y;
+// The statement, then the lines of the answer slots below it; an answer is
+// written later where the text of its slot's line ended.
+void Belmora::statement_and_slots(const std::vector<SlotLine>& lines) {
+    write_row(3, 60, X_SA(1) + " ならば " + X_SA(2));
+    for (const SlotLine& line : lines) {
+        write_row(0, line.step, line.text);
+        if (line.slot > 0) {
+            U_A(line.slot) = X;
+            V_A(line.slot) = Y;
+        }
+    }
 }
 
 void Belmora::reveal(float k, const fw::Str& text) { write(5, U_A(k), V_A(k), text); }
@@ -186,14 +193,7 @@ void Belmora::CONDITION_DRILL() {
         X_SA(1) = c.hypothesis;
         X_SA(2) = c.triangles;
         X_SA(3) = c.condition;
-        write_row(3, 60, X_SA(1) + " ならば " + X_SA(2));
-        write_row(0, 60, "①仮定…");
-        answer_slot(1);
-        write_row(0, 110, "②結論…");
-        answer_slot(2);
-        write_row(0, 110, "③合同条件");
-        write_row(0, 50, " …");
-        answer_slot(3);
+        statement_and_slots({{60, "①仮定…", 1}, {110, "②結論…", 2}, {110, "③合同条件", 0}, {50, " …", 3}});
         WAIT_ANY_KEY();
         reveal(1, X_SA(1));
         auto hypothesis_marks = [this, &c] { drill_marks(c.hypothesis_marks, {}); };
@@ -226,15 +226,8 @@ void Belmora::PROPERTY_DRILL() {
             drill_marks(p.conclusion_marks, {});
         };
         question();
-        write_row(3, 60, X_SA(1) + " ならば " + X_SA(2));
-        write_row(0, 60, "①合同な三角形…");
-        answer_slot(1);
-        write_row(0, 70, "②合同条件");
-        write_row(0, 50, " …");
-        answer_slot(2);
-        write_row(0, 70, "③合同な図形の性質");
-        write_row(0, 50, " …");
-        answer_slot(3);
+        statement_and_slots(
+            {{60, "①合同な三角形…", 1}, {70, "②合同条件", 0}, {50, " …", 2}, {70, "③合同な図形の性質", 0}, {50, " …", 3}});
         WAIT_ANY_KEY();
         reveal(1, X_SA(3));
         WAIT_ANY_KEY();
