@@ -83,12 +83,12 @@ void BelmoraSections::GROUNDS_PROOF_BOXES() {
     text_on_same_line(4, 3, "⑤");
 
     WAIT_ANY_KEY();
-    fill_blank(1, kWidth[1], "仮定");
+    reveal_answer(1, kWidth[1], "仮定");
     // The vertical angles at E, then the alternate angles at A and B.
     angle_mark(0, 4, 1, 0, 50, 3, 0, 3);
     angle_mark(0, 3, 2, 0, 50, 3, 0, 3);
     WAIT_ANY_KEY();
-    fill_blank(2, kWidth[2], "対頂角は等しい");
+    reveal_answer(2, kWidth[2], "対頂角は等しい");
     angle_mark(1, 0, 4, 0, 50, 3, 0, 7);
     angle_mark(2, 0, 3, 0, 50, 3, 0, 7);
     reveal_blanks({{3, kWidth[3], "平行線の錯角は等しい"},

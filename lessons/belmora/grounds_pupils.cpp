@@ -106,9 +106,9 @@ void BelmoraSections::STUDENT_B_PROOF() {
     put_text(XI1, 510, 0, "∠OAC=∠OBD");
 
     WAIT_ANY_KEY();
-    fill_blank(1, kWidth[1], "OB");
+    reveal_answer(1, kWidth[1], "OB");
     WAIT_ANY_KEY();
-    fill_blank(2, kWidth[2], "OD");
+    reveal_answer(2, kWidth[2], "OD");
     angle_mark(10, 14, 11, 1, 70, 3, 0, 3);
     angle_mark(10, 13, 12, 1, 70, 3, 0, 3);
     reveal_blanks({{3, kWidth[3], "対頂角は等しい"},

@@ -24,24 +24,9 @@ void BelmoraSections::run_sub_menu(const Str& line, std::initializer_list<Item> 
 }
 
 void BelmoraSections::blank(float k, float x, float row, float width, const Str& label) {
-    T_A(k) = x;
-    F_A(k) = row;
-    fill_blank(k, width, label);
-    XI2 = X;
-    YI1 = row;
-}
-
-// Leaves the cursor alone: the answers do not move the text that follows.
-void BelmoraSections::fill_blank(float k, float width, const Str& answer) {
-    X = T_A(k);
-    Y = F_A(k);
-    HABA = width;
-    TATE = 50;
-    A_S = answer;
-    CCC1 = 5;
-    CCC2 = 3;
-    CCC3 = 13;
-    DRAW_TEXT_BOX_ON_LINE();
+    X = x;
+    Y = row;
+    answer_box(static_cast<int>(k), width, label);
 }
 
 void BelmoraSections::header_box(float x, float y, float width, float text_colour, float border, float fill,
@@ -84,11 +69,9 @@ void BelmoraSections::two_figure_answers(Item first, const Str& sum1, const Str&
     text_on_same_line(0, 5, answer2);
 }
 
-void BelmoraSections::reveal_blanks(std::initializer_list<Answer> answers) {
-    for (const Answer& a : answers) {
-        WAIT_ANY_KEY();
-        fill_blank(a.blank, a.width, a.text);
-    }
+void BelmoraSections::reveal_blanks(std::initializer_list<Reveal> answers) {
+    WAIT_ANY_KEY();
+    reveal_answers(answers, false);
 }
 
 void BelmoraSections::segment_ends(float a, float b) {
