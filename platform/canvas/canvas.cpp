@@ -25,7 +25,7 @@ constexpr Rgb kPalette[16] = {
     {0x7A, 0x5C, 0x00},  // 6 dark ochre
     {0x1B, 0x5E, 0x20},  // 7 questions and tasks
     {0x5F, 0x5F, 0x5F},  // 8 grey
-    {0xFF, 0xFF, 0xFF},  // 9 text inside the prompt boxes
+    {0x6E, 0xE7, 0xF7},  // 9 text inside the prompt boxes (4.5:1 on 4 and 12); also a highlight outline on white
     {0x1A, 0x23, 0x7E},  // 10 menu panel, error screen
     {0xB3, 0xE5, 0xFC},  // 11 light blue fill
     {0x8E, 0x24, 0x30},  // 12 next-step box
