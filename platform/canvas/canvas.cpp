@@ -177,11 +177,14 @@ void Canvas::draw(const Op& op) {
             cairo_rectangle(cr_, x, y, w, h);
             set_colour(op.fill == Platform::kNoFill ? op.colour : op.fill);
             cairo_fill_preserve(cr_);
-            // A one-colour box has its border too, so a clearing box covers
-            // the border of a bordered box drawn at the same place.
+            // A one-colour box has its border in that colour too (a little
+            // wider), so an erase covers the whole border of a bordered box
+            // drawn at the same place.
             set_colour(op.colour);
+            if (op.fill == Platform::kNoFill) cairo_set_line_width(cr_, std::max(op.width, 1) + 2 / scale_);
             cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
             cairo_stroke(cr_);
+            cairo_new_path(cr_);
             cairo_set_antialias(cr_, aa);
             break;
         }
