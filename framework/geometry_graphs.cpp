@@ -230,7 +230,7 @@ void Framework::DRAW_EQUATION_GRAPH() {
 
 float Framework::equation_value(float x) {
     if (IROIRO == 1) return DIV(AA, x);
-    if (IROIRO == 2) return AA * x * x;
+    if (IROIRO == 2) return AA * (x * x);
     return AA * x + BB;
 }
 

@@ -573,6 +573,15 @@ TEST_F(PointsTest, ScaledGraphsMultiplyByTheCellBeforeDividingByTheScale) {
             EXPECT_EQ(dots.back().y1, c.y);
         }
     }
+    // The parabola squares x before scaling it by AA.
+    const volatile float aa = 0.1f, x = 13;
+    ASSERT_NE(aa * (x * x), (aa * x) * x);
+    f.GX0 = 0, f.GY0 = 0, f.GY1 = -100, f.GY2 = 100, f.SIZE = 1, f.BAIX = 1, f.BAIY = 1, f.AAA_S = "";
+    f.IROIRO = 2, f.AA = aa, f.AA1 = x, f.AA2 = x;
+    f.DRAW_EQUATION_GRAPH();
+    auto dots = shown(Op::Kind::Circle);
+    ASSERT_FALSE(dots.empty());
+    EXPECT_EQ(dots.back().y1, -(aa * (x * x)));
 }
 
 TEST_F(PointsTest, SlopeTriangle) {
