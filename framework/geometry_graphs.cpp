@@ -230,7 +230,7 @@ void Framework::DRAW_EQUATION_GRAPH() {
 
 float Framework::equation_value(float x) {
     if (IROIRO == 1) return DIV(AA, x);
-    if (IROIRO == 2) return AA * x * x;
+    if (IROIRO == 2) return AA * (x * x);
     return AA * x + BB;
 }
 
@@ -245,8 +245,8 @@ void Framework::PLOT_FUNCTION_CURVE() {
     P1 = (AA2 - AA1) / HABA;
     II = 0;
     do {
-        GX = GX0 + SIZE * DIV(GX5, BAIX);
-        GY = GY0 - SIZE * DIV(GY5, BAIY);
+        GX = GX0 + DIV(SIZE * GX5, BAIX);
+        GY = GY0 - DIV(SIZE * GY5, BAIY);
         if (GY >= GY1 && GY <= GY2) {
             X = GX;
             Y = GY;
@@ -262,10 +262,10 @@ void Framework::PLOT_FUNCTION_CURVE() {
 void Framework::DRAW_GRAPH_LINE() {
     // The width 5 stays: the caller sets its own back.
     PF_SET_DRAW_WIDTH(5);
-    PF_LINE(GX0 + SIZE * DIV(CC, BAIX), GY0 - SIZE * DIV(BB1, BAIY), 0, GX0 + SIZE * DIV(CC, BAIX),
-            GY0 - SIZE * DIV(BB2, BAIY), CCC3);
-    X = GX0 + SIZE * DIV(CC, BAIX) + 10;
-    Y = GY0 - SIZE * DIV(BB2, BAIY);
+    PF_LINE(GX0 + DIV(SIZE * CC, BAIX), GY0 - DIV(SIZE * BB1, BAIY), 0, GX0 + DIV(SIZE * CC, BAIX),
+            GY0 - DIV(SIZE * BB2, BAIY), CCC3);
+    X = GX0 + DIV(SIZE * CC, BAIX) + 10;
+    Y = GY0 - DIV(SIZE * BB2, BAIY);
 }
 
 void Framework::DRAW_SLOPE_TRIANGLE() {

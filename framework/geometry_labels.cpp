@@ -162,9 +162,11 @@ void Framework::DRAW_DOTTED_ARC() {
     do {
         arc_point(II * PI / 180);
         PF_CIRCLE(ZX, ZY, 0.5f, CCC2, 0, 0, 1, 0, 1);
+        const float before = II;
         II = II + HABA;
-        // A step of 0 or less would never pass D2: one dot, then on.
-        if (!(HABA > 0)) break;
+        // A step that does not move the angle on (0 or less, or too small to
+        // change it) would never pass D2: one dot, then on.
+        if (!(II > before)) break;
     } while (II <= D2);
     arc_point(((D1 + D2) / 2) * PI / 180);
     ZX2 = ZX12;

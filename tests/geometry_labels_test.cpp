@@ -425,7 +425,8 @@ TEST_F(LabelTest, DottedArcHeightCarriesOver) {
 }
 
 TEST_F(LabelTest, DottedArcStepOfZeroOrLessDrawsOneDot) {
-    for (float haba : {0.0f, -5.0f}) {
+    // 1e-6 is too small to move an angle of 180 on in single precision.
+    for (float haba : {0.0f, -5.0f, 1e-6f}) {
         SCOPED_TRACE(haba);
         f.AAA_S = "";
         run_arc(*this, {"", 300, 300, 20, 1, haba, 0, 0, {}, {}, {}});

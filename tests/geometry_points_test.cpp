@@ -536,6 +536,54 @@ TEST_F(PointsTest, EquationGraphs) {
     EXPECT_THROW(f.DRAW_EQUATION_GRAPH(), pf::Failure);
 }
 
+TEST_F(PointsTest, ScaledGraphsMultiplyByTheCellBeforeDividingByTheScale) {
+    // A third of a cell is not exact in single precision: SIZE * v / scale
+    // and SIZE * (v / scale) land on different numbers.
+    const volatile float size = 40, one = 1, three = 3;
+    const float third = (size * one) / three;
+    ASSERT_NE(third, size * (one / three));
+    struct Case {
+        const char* name;
+        float iroiro, baix, baiy;
+        float x, y;  // where the dots or the line lie
+    };
+    const Case cases[] = {
+        {"curve, x scale 3", 3, 3, 1, third, -40},
+        {"curve, y scale 3", 3, 1, 3, 40, -third},
+        {"vertical line, both scales 3", 4, 3, 3, third, -third},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        f.GX0 = 0, f.GY0 = 0, f.GY1 = -100, f.GY2 = 100, f.SIZE = 40, f.CCC3 = 3, f.AAA_S = "";
+        f.BAIX = c.baix, f.BAIY = c.baiy, f.IROIRO = c.iroiro;
+        // y = 1 at x = 1; or the line x = 1 from y -1 to 1.
+        f.AA = c.iroiro == 4 ? 1 : 0, f.BB = c.iroiro == 4 ? 0 : 1, f.CC = 1;
+        f.AA1 = 1, f.AA2 = 1, f.BB1 = -1, f.BB2 = 1;
+        f.DRAW_EQUATION_GRAPH();
+        if (c.iroiro == 4) {
+            auto lines = shown(Op::Kind::Line);
+            ASSERT_EQ(lines.size(), 1u);
+            EXPECT_EQ(lines[0].x1, c.x);
+            EXPECT_EQ(lines[0].y2, c.y);
+            EXPECT_EQ(lines[0].y1, -c.y);
+        } else {
+            auto dots = shown(Op::Kind::Circle);
+            ASSERT_EQ(dots.size(), 5001u);
+            EXPECT_EQ(dots.back().x1, c.x);
+            EXPECT_EQ(dots.back().y1, c.y);
+        }
+    }
+    // The parabola squares x before scaling it by AA.
+    const volatile float aa = 0.1f, x = 13;
+    ASSERT_NE(aa * (x * x), (aa * x) * x);
+    f.GX0 = 0, f.GY0 = 0, f.GY1 = -100, f.GY2 = 100, f.SIZE = 1, f.BAIX = 1, f.BAIY = 1, f.AAA_S = "";
+    f.IROIRO = 2, f.AA = aa, f.AA1 = x, f.AA2 = x;
+    f.DRAW_EQUATION_GRAPH();
+    auto dots = shown(Op::Kind::Circle);
+    ASSERT_FALSE(dots.empty());
+    EXPECT_EQ(dots.back().y1, -(aa * (x * x)));
+}
+
 TEST_F(PointsTest, SlopeTriangle) {
     struct Case {
         const char* name;
