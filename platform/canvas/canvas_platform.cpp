@@ -21,7 +21,7 @@ void CanvasPlatform::record(Op op) {
     }
     const Op& added = scene_.add(std::move(op));
     if (keep_list_) pending_.push_back(added);
-    drawn();
+    drawn(added);
 }
 
 void CanvasPlatform::draw_line(float x1, float y1, float x2, float y2, int colour) {

@@ -54,7 +54,7 @@ public:
 
 protected:
     // Called after every drawing operation (the window backend redraws lazily).
-    virtual void drawn() {}
+    virtual void drawn(const Op& op) {}
     // Arc fractions a hair outside 0..1 (rounding) are taken as the nearest
     // end; others wrap around the circle.
     static float normalise_fraction(float f);

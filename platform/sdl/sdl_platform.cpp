@@ -48,6 +48,7 @@ SdlPlatform::SdlPlatform(const std::string& title) {
     // in between, which keeps an idle prompt's blinking cursor cheap.
     if (!SDL_GetWindowSurface(window_)) throw std::runtime_error(std::string("SDL_GetWindowSurface: ") + SDL_GetError());
     SDL_StartTextInput();
+    keep_display_list(false);  // nobody takes it here; it would only grow
     resize_canvas();
 }
 
@@ -65,6 +66,7 @@ void SdlPlatform::resize_canvas() {
     // A resized window has a new surface; every frame after it is whole.
     SDL_Surface* s = SDL_GetWindowSurface(window_);
     dirty_ = true;
+    substantial_ = true;
     full_upload_ = true;
     if (!s || s->w <= 0 || s->h <= 0) return;
     if (canvas_ && canvas_->width() == s->w && canvas_->height() == s->h) return;
@@ -139,7 +141,10 @@ void SdlPlatform::handle(const SDL_Event& e) {
                 e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
                 resize_canvas();
             }
-            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN) dirty_ = true;
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN) {
+                dirty_ = true;
+                substantial_ = true;
+            }
             break;
         default: {
             std::string k = translate(e);
@@ -159,15 +164,22 @@ void SdlPlatform::pump() {
     if (closed_) throw ProgramEnd{};
 }
 
-void SdlPlatform::drawn() {
+void SdlPlatform::drawn(const Op& op) {
     dirty_ = true;
+    if (!op.replaces) substantial_ = true;
     // Serve the window between statements, also while a long screen draws.
     if (SDL_GetTicks() - last_pump_ >= 20) pump();
 }
 
 void SdlPlatform::present() {
     if (!dirty_ || !canvas_) return;
+    // The typed-number field redraws its cursor dot on every poll; drawing
+    // and comparing that on every poll was most of an idle prompt's CPU.
+    constexpr std::uint32_t kDotPresentMs = 250;
+    if (!substantial_ && SDL_GetTicks() - last_present_ < kDotPresentMs) return;
     dirty_ = false;
+    substantial_ = false;
+    last_present_ = SDL_GetTicks();
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface || surface->w != canvas_->width() || surface->h != canvas_->height()) {
         resize_canvas();  // the size changed before its event came
@@ -220,9 +232,9 @@ Sjis SdlPlatform::inkey() {
     pump();
     if (keys_.empty()) {
         present();
-        // Nothing waiting: sleep until an event or a few milliseconds, so a
+        // Nothing waiting: sleep until an event or 30 ms, so a
         // program idling at a prompt uses next to no CPU.
-        wait_for_event(15);
+        wait_for_event(30);
         if (keys_.empty()) return {};
     }
     Sjis k = keys_.front();

@@ -32,7 +32,7 @@ public:
     static std::string translate(const SDL_Event& e);
 
 protected:
-    void drawn() override;
+    void drawn(const Op& op) override;
 
 private:
     void pump();
@@ -45,6 +45,10 @@ private:
     std::unique_ptr<Canvas> canvas_;
     std::deque<Sjis> keys_;
     bool dirty_ = true;
+    // Something besides a cursor dot drawn again in place since the last
+    // present: shown at once; a dot alone only every kDotPresentMs.
+    bool substantial_ = true;
+    std::uint32_t last_present_ = 0;
     bool closed_ = false;
     std::uint32_t last_pump_ = 0;
     std::vector<unsigned char> shown_;  // the pixels last presented
