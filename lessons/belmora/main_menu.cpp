@@ -4,28 +4,14 @@ namespace lessons {
 
 Belmora::Belmora(pf::Platform& platform) : BelmoraSections(platform, fw::Str("Belmora")) {}
 
-// Rows 1 to 7, odd rows in 13 and even rows in 15 on the green panel.
+// Rows 1 to 7 on the menu panel; 7 ends the program, 6 is the empty slot.
 void Belmora::MAIN_MENU() {
     static const char* const kRows[] = {
         "1　証明のすすめ方、仮定と結論", "2　根拠を明らかにした証明", "3　P121 基本の問題",
         "4　P122 章の問題A",              "5　P123 章の問題B",       "6　",
         "7　終了",
     };
-    CLEAR_WORK_AREA();
-    clear_screen();
-    PF_LINE(22, 10, 1, 1320, 600, 15, 2, 10, 15);
-    CCC1 = 15;
-    X = 264;
-    Y = 30;
-    AA_S = "＜" + TITLE_S + "　メニュー＞";
-    SHOW_TEXT();
-    for (int k = 1; k <= 7; ++k) {
-        CCC1 = k % 2 == 1 ? 13 : 15;
-        X = 44;
-        Y = 120 + 60 * static_cast<float>(k - 1);
-        AA_S = kRows[k - 1];
-        SHOW_TEXT();
-    }
+    draw_menu_panel(kRows);
     ASK_NUMBER();
     CLEAR_ANSWER_ROW();
     if (AINP == 7) PF_END();

@@ -75,6 +75,9 @@ public:
 protected:
     // The whole screen in the background colour, `width` wide.
     void clear_screen(float width = 1760);
+    // The main menu's screen: the panel, the header with the title and the
+    // numbered rows, 60 apart from y 120, alternately in colours 13 and 15.
+    void draw_menu_panel(std::span<const char* const> rows);
 
     // A text at (x, y) in `colour`, leaving the cursor where it was.
     void show_text_at(float x, float y, float colour, const fw::Str& text);

@@ -4,17 +4,7 @@ namespace lessons {
 
 namespace {
 
-struct MenuRow {
-    float y, colour;
-    const char* text;
-};
-
-constexpr MenuRow kMenuRows[] = {
-    {120, 13, "1　導入Q"},
-    {180, 15, "2　内角、外角の和"},
-    {240, 13, "3　"},
-    {300, 15, "4　終了"},
-};
+constexpr const char* kMenuRows[] = {"1　導入Q", "2　内角、外角の和", "3　", "4　終了"};
 
 constexpr float kMenuLast = 4;
 
@@ -24,21 +14,7 @@ Frandle::Frandle(pf::Platform& platform) : LessonBase(platform, fw::Str("Frandle
 
 void Frandle::MAIN_MENU() {
     for (;;) {
-        CLEAR_WORK_AREA();
-        clear_screen();
-        PF_LINE(22, 10, 1, 1320, 600, 15, 2, 10, 15);
-        CCC1 = 15;
-        X = 264;
-        Y = 30;
-        AA_S = "＜" + TITLE_S + "　メニュー＞";
-        SHOW_TEXT();
-        for (const MenuRow& row : kMenuRows) {
-            CCC1 = row.colour;
-            X = 44;
-            Y = row.y;
-            AA_S = row.text;
-            SHOW_TEXT();
-        }
+        draw_menu_panel(kMenuRows);
         CCC1 = 0;
         ASK_NUMBER();
         CLEAR_ANSWER_ROW();
