@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # CPU use of programs idling at a key wait in a real window (under Xvfb).
 #   scripts/bench_idle.sh [BIN_DIR] [SECONDS]
-# frandle idles at a plain key wait; bench-window redraws a cursor dot on
+# frandle idles at its main-menu prompt; bench-window redraws a cursor dot on
 # every key query, as the typed-number field does.  Target: below 1 % of a core.
 set -u
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
