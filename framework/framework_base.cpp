@@ -5,7 +5,7 @@
 
 namespace fw {
 
-FrameworkBase::FrameworkBase(Platform& platform, Str title) : P(platform), title_(std::move(title)) {}
+FrameworkBase::FrameworkBase(Platform& platform, Str title) : platform_(platform), title_(std::move(title)) {}
 
 int FrameworkBase::run() {
     try {
@@ -99,10 +99,10 @@ void FrameworkBase::ERROR_HANDLER(std::int32_t line, std::int16_t code) {
         B = static_cast<float>(code);
         B_S = PF_STR(B);
         // The font in force when the failure happened is kept on purpose.
-        P.draw_text(288, 432, A_S + "," + B_S + "エラーが発生しました。マウスで×をクリックして下さい。", 1, 1, 13);
+        platform_.draw_text(288, 432, A_S + "," + B_S + "エラーが発生しました。マウスで×をクリックして下さい。", 1, 1, 13);
     } catch (const std::exception&) {
     }
-    for (;;) P.idle();
+    for (;;) platform_.idle();
 }
 
 int FrameworkBase::colour_arg(float c, std::source_location where) {
@@ -120,9 +120,9 @@ void FrameworkBase::PF_LINE(float x1, float y1, float relative, float x2, float 
     int c = colour_arg(colour, where);
     if (to_int_saturated(shape) == 2) {
         bool use_fill = to_int_saturated(mask) == 15;
-        P.draw_box(x1, y1, x2, y2, c, use_fill ? colour_arg(fill, where) : Platform::kNoFill);
+        platform_.draw_box(x1, y1, x2, y2, c, use_fill ? colour_arg(fill, where) : Platform::kNoFill);
     } else {
-        P.draw_line(x1, y1, x2, y2, c);
+        platform_.draw_line(x1, y1, x2, y2, c);
     }
 }
 
@@ -130,24 +130,24 @@ void FrameworkBase::PF_CIRCLE(float x, float y, float r, float colour, float sta
                               float paint, float mask, std::source_location where) {
     int c = colour_arg(colour, where);
     bool use_paint = to_int_saturated(mask) == 3;
-    P.draw_circle(x, y, r, c, start, end, filled != 0, use_paint ? colour_arg(paint, where) : Platform::kNoFill);
+    platform_.draw_circle(x, y, r, c, start, end, filled != 0, use_paint ? colour_arg(paint, where) : Platform::kNoFill);
 }
 
 void FrameworkBase::PF_CONNECT(const std::vector<Point>& pts, float colour, float filled, float fill,
                                std::source_location where) {
     int c = colour_arg(colour, where);
-    P.draw_polyline(pts, c, filled != 0, filled != 0 ? colour_arg(fill, where) : Platform::kNoFill);
+    platform_.draw_polyline(pts, c, filled != 0, filled != 0 ? colour_arg(fill, where) : Platform::kNoFill);
 }
 
 void FrameworkBase::PF_SYMBOL(float x, float y, const Str& text, float fa, float fb, float colour,
                               std::source_location where) {
-    P.draw_text(x, y, text, to_int_saturated(fa), to_int_saturated(fb), colour_arg(colour, where));
+    platform_.draw_text(x, y, text, to_int_saturated(fa), to_int_saturated(fb), colour_arg(colour, where));
 }
 
-void FrameworkBase::PF_RANDOMIZE(float seed, std::source_location where) { P.randomize(PF_TO_INT32(seed, where)); }
+void FrameworkBase::PF_RANDOMIZE(float seed, std::source_location where) { platform_.randomize(PF_TO_INT32(seed, where)); }
 
 void FrameworkBase::PF_SET_DRAW_WIDTH(float w, std::source_location where) {
-    P.set_draw_width(PF_TO_INT32(w, where));
+    platform_.set_draw_width(PF_TO_INT32(w, where));
 }
 
 }  // namespace fw

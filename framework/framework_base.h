@@ -31,7 +31,7 @@ public:
     // status.  A failure anywhere ends in the error screen.
     int run();
 
-    Platform& platform() { return P; }
+    Platform& platform() { return platform_; }
 
     // How many times the run loop has entered MAIN_MENU.
     std::uint64_t main_menu_entries() const { return menu_entries_; }
@@ -63,25 +63,25 @@ protected:
                     std::source_location where = std::source_location::current());
     void PF_SYMBOL(float x, float y, const Str& text, float fa, float fb, float colour,
                    std::source_location where = std::source_location::current());
-    void PF_CLS() { P.clear_screen(); }
+    void PF_CLS() { platform_.clear_screen(); }
     [[noreturn]] void PF_END() {
-        P.end();
+        platform_.end();
         throw ProgramEnd{};  // a platform's end() never returns; this only says so
     }
-    Str PF_INKEY() { return P.inkey(); }
-    Str PF_TIME() { return Str::from_bytes(P.time_text()); }
+    Str PF_INKEY() { return platform_.inkey(); }
+    Str PF_TIME() { return Str::from_bytes(platform_.time_text()); }
     void PF_RANDOMIZE(float seed, std::source_location where = std::source_location::current());
-    float PF_RND(float = 1) { return P.rnd(); }
-    void PF_SET_MAP_MODE(float mode) { P.set_map_mode(to_int_saturated(mode)); }
-    void PF_MAXIMIZE_WINDOW() { P.maximize_window(); }
-    void PF_SET_FONT_NAME(const Str& face) { P.set_font_name(face); }
-    void PF_SET_FONT_SIZE(float size) { P.set_font_size(size); }
-    void PF_SET_FONT_BOLD(float on) { P.set_font_bold(on != 0); }
-    void PF_SET_FONT_ITALIC(float on) { P.set_font_italic(on != 0); }
+    float PF_RND(float = 1) { return platform_.rnd(); }
+    void PF_SET_MAP_MODE(float mode) { platform_.set_map_mode(to_int_saturated(mode)); }
+    void PF_MAXIMIZE_WINDOW() { platform_.maximize_window(); }
+    void PF_SET_FONT_NAME(const Str& face) { platform_.set_font_name(face); }
+    void PF_SET_FONT_SIZE(float size) { platform_.set_font_size(size); }
+    void PF_SET_FONT_BOLD(float on) { platform_.set_font_bold(on != 0); }
+    void PF_SET_FONT_ITALIC(float on) { platform_.set_font_italic(on != 0); }
     void PF_SET_DRAW_WIDTH(float w, std::source_location where = std::source_location::current());
-    float PF_GET_DRAW_WIDTH() { return static_cast<float>(P.draw_width()); }
+    float PF_GET_DRAW_WIDTH() { return static_cast<float>(platform_.draw_width()); }
 
-    Platform& P;
+    Platform& platform_;
 
 private:
     int colour_arg(float c, std::source_location where);

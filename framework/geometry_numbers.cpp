@@ -69,7 +69,7 @@ void Framework::PRIME_FACTORS() {
     for (int k = 1; k <= 10; ++k) R_A(k) = kPrimes[k - 1];
     SOSU = std::fabs(SOSU);
     SOSU1 = SOSU;
-    Globals::P = 1;
+    P = 1;
     Q = 1;
     // Every prime divides 0 (and anything whose whole part is 0): the trial
     // division would never move on, so such a number is left unfactored.
@@ -81,42 +81,42 @@ void Framework::PRIME_FACTORS() {
     }
     // Only the primes up to 23 are tried; 29 is in R() but never used.
     for (;;) {
-        if (Globals::P == 10) {
+        if (P == 10) {
             Q = Q - 1;
             G_A(1, 10) = SOSU;
             G_A(2, 10) = 1;
             SOSU = SOSU1;
             return;
         }
-        std::int32_t divisor = PF_TO_INT32(R_A(Globals::P));
+        std::int32_t divisor = PF_TO_INT32(R_A(P));
         PF_CHECK_ZERO_DIVISOR(static_cast<float>(divisor));
         if (PF_TO_INT32(SOSU) % divisor == 0) {
-            G_A(1, Q) = R_A(Globals::P);
+            G_A(1, Q) = R_A(P);
             G_A(2, Q) = G_A(2, Q) + 1;
-            SOSU = SOSU / R_A(Globals::P);
+            SOSU = SOSU / R_A(P);
         } else if (G_A(1, Q) != 0) {
             Q = Q + 1;
-            Globals::P = Globals::P + 1;
+            P = P + 1;
         } else {
-            Globals::P = Globals::P + 1;
+            P = P + 1;
         }
     }
 }
 
 void Framework::DIVISOR_PAIRS() {
     DY = std::fabs(DY);
-    Globals::P = 0;
+    P = 0;
     // X() and Y() end at 40: a 41st divisor is a subscript failure.
     II = 1;
     do {
         if (DY / II - PF_INT(DY / II) == 0) {
-            Globals::P = Globals::P + 1;
-            X_A(Globals::P) = II;
-            Y_A(Globals::P) = DY / II;
+            P = P + 1;
+            X_A(P) = II;
+            Y_A(P) = DY / II;
         }
         II = II + 1;
     } while (II <= DY);
-    KOSUU = to_int16(Globals::P / 2);
+    KOSUU = to_int16(P / 2);
 }
 
 void Framework::PARENTHESIZE_NEGATIVE() {

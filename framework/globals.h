@@ -105,9 +105,7 @@ struct Globals {
     float GX3 = 0, GY3 = 0, GX4 = 0, GY4 = 0;            // slope triangle
     Str HYOUJI_S, X_S, Y_S;
     float SOSU = 0, SOSU1 = 0, Q = 0, TJ = 0, KOSUU = 0;  // whole-number helpers (and TA1)
-    // The prime index and the divisor count.  Inside the framework the
-    // platform reference P hides it: write Globals::P there.
-    float P = 0;
+    float P = 0;  // the prime index and the divisor count
 
     // --- lesson-shared: set and read only by lesson code ---------------------
     float SENTAKU = 0;  // the item chosen in a sub-menu

@@ -276,7 +276,7 @@ TEST_F(PointsTest, DivisorPairs) {
         SCOPED_TRACE(c.dy);
         f.DY = c.dy;
         f.DIVISOR_PAIRS();
-        ASSERT_EQ(f.Globals::P, static_cast<float>(c.xs.size()));
+        ASSERT_EQ(f.P, static_cast<float>(c.xs.size()));
         for (size_t k = 0; k < c.xs.size(); ++k) {
             EXPECT_EQ(f.X_A(k + 1), c.xs[k]);
             EXPECT_EQ(f.Y_A(k + 1), c.ys[k]);
@@ -294,7 +294,7 @@ TEST_F(PointsTest, MoreThanFortyDivisorsEndInTheErrorScreen) {
     } catch (const pf::Failure& e) {
         EXPECT_EQ(e.code(), 9);
     }
-    EXPECT_EQ(f.Globals::P, 41);
+    EXPECT_EQ(f.P, 41);
 }
 
 TEST_F(PointsTest, ParenthesizeNegative) {
