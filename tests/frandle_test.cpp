@@ -198,11 +198,28 @@ TEST(FrandleSubMenu, OutOfRangeLeavesTheGoalScreen) {
 
 struct ItemCase {
     int section, item, waits;
+    // The text the item closes with, after its last key: where it starts, its
+    // colour and its glyphs as drawn ("-", "+" are strokes, a half-width
+    // space draws nothing).
+    float x, y;
+    int colour;
+    const char* closing;
 };
 
 const ItemCase kItems[] = {
-    {1, 1, 6},  {1, 2, 14}, {1, 3, 14}, {1, 4, 14}, {1, 5, 7},  {1, 6, 7},  {2, 1, 5},
-    {2, 2, 23}, {2, 3, 9},  {2, 4, 5},  {2, 5, 9},  {2, 6, 27}, {2, 7, 15},
+    {1, 1, 6, 38, 80, 3, "求め方を説明しよう。"},
+    {1, 2, 14, 38, 130, 5, "三角形の角の和は180°"},
+    {1, 3, 14, 38, 130, 5, "三角形の角の和は180°"},
+    {1, 4, 14, 38, 130, 5, "三角形の角の和は180°"},
+    {1, 5, 7, 38, 30, 3, "180°ずつ増える"},
+    {1, 6, 7, 38, 30, 3, "わかった多角形に分ける"},
+    {2, 1, 5, 38, 270, 3, "∠BAP=∠EAQ"},
+    {2, 2, 23, 76, 380, 7, "理由を説明しよう。"},
+    {2, 3, 9, 240, 590, 7, "教科書P99問2　をしなさい。"},
+    {2, 4, 5, 54, 510, 5, "180°×(辺の数)360°"},
+    {2, 5, 9, 240, 590, 7, "四角形と六角形で説明しよう。"},
+    {2, 6, 27, 40, 610, 7, "n角形でも説明しよう。"},
+    {2, 7, 15, 612, 540, 3, "多角形の外角の和は、360°"},
 };
 
 class Item : public ::testing::TestWithParam<ItemCase> {};
@@ -222,6 +239,15 @@ TEST_P(Item, KeyWaitsAndBackToItsSubMenu) {
     EXPECT_EQ(key_waits(last), 0);
     for (const auto& op : last) EXPECT_FALSE(full_clear(op));
     EXPECT_EQ(menus_drawn(ops), 1);
+    std::string closing;
+    bool starts_there = false;
+    for (const auto& t : visible_texts(last)) {
+        if (t.y != c.y || t.colour != c.colour || t.x < c.x) continue;
+        starts_there |= t.x == c.x;
+        closing += t.text;
+    }
+    EXPECT_TRUE(starts_there);
+    EXPECT_EQ(closing, c.closing);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Item, ::testing::ValuesIn(kItems), [](const auto& info) {
