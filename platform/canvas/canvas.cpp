@@ -132,7 +132,6 @@ void Canvas::render(const Scene& scene) {
     // Ops are in serial order; find the first one not drawn yet.
     auto it = std::upper_bound(ops.begin(), ops.end(), rendered_serial_,
                                [](std::uint64_t s, const Op& op) { return s < op.serial; });
-    if (it != ops.begin() && rendered_serial_ == 0) it = ops.begin();
     for (; it != ops.end(); ++it) {
         Rect b = op_bounds(*it);
         dx1_ = std::min(dx1_, off_x_ + b.x1 * scale_ - 2);
