@@ -255,14 +255,16 @@ void Canvas::redraw_region(const std::vector<Op>& ops, std::size_t last) {
     cairo_restore(cr_);
 }
 
-PangoLayout* Canvas::layout_for(const Op& op, float em_h_px) {
-    const FaceMetrics& fm = face_metrics(op.font.face);
-    std::string text = face_text(op.font.face, op.text);
-    char key_extra[96];
-    std::snprintf(key_extra, sizeof key_extra, "|%s|%d%d|%.3f", fm.family, op.font.bold ? 1 : 0,
-                  op.font.italic ? 1 : 0, static_cast<double>(em_h_px));
-    std::string key = text + key_extra;
+PangoLayout* Canvas::layout_for(const Op& op, const FaceMetrics& fm, float em_h_px) {
+    // Looked up on every character drawn: the key is the CP932 bytes and the
+    // font as they stand; the text goes to UTF-8 only for a new layout.
+    std::string key = op.text.bytes();
+    key += '\0';
+    key += static_cast<char>(&fm == &kTimes ? 1 : &fm == &kMtExtra ? 2 : 0);
+    key += static_cast<char>((op.font.bold ? 1 : 0) | (op.font.italic ? 2 : 0));
+    key.append(reinterpret_cast<const char*>(&em_h_px), sizeof em_h_px);
     if (auto it = layouts_.find(key); it != layouts_.end()) return it->second;
+    std::string text = face_text(op.font.face, op.text);
     PangoLayout* layout = pango_layout_new(pango_);
     PangoFontDescription* desc = pango_font_description_from_string(fm.family);
     pango_font_description_set_absolute_size(desc, std::max(em_h_px, 0.5f) * PANGO_SCALE);
@@ -290,7 +292,7 @@ void Canvas::draw_text(const Op& op) {
     if (em_h <= 0 || em_w <= 0) return;
     // Shape at the device size so hinting happens at the pixels shown.
     float em_h_px = static_cast<float>(em_h * scale_);
-    PangoLayout* layout = layout_for(op, em_h_px);
+    PangoLayout* layout = layout_for(op, fm, em_h_px);
     cairo_identity_matrix(cr_);
     cairo_translate(cr_, off_x_ + op.x1 * scale_, off_y_ + (op.y1 + fm.dy * em_h) * scale_);
     cairo_scale(cr_, em_w / em_h, 1.0);

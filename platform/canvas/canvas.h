@@ -75,7 +75,7 @@ private:
     void redraw_region(const std::vector<Op>& ops, std::size_t last);
     void draw_text(const Op& op);
     void set_colour(int colour);
-    PangoLayout* layout_for(const Op& op, float em_h_px);
+    PangoLayout* layout_for(const Op& op, const FaceMetrics& fm, float em_h_px);
 
     int width_, height_;
     double scale_, off_x_, off_y_;
