@@ -81,13 +81,10 @@ void BelmoraSections::DRAW_EF_FOLD_FIGURE() {
 }
 
 void BelmoraSections::SECTOR_AREA_DIFFERENCE() {
-    // Part (1): the hexagon with circles of radius 1 cm.
-    clear_screen();
-    XI1 = 38;
-    YI1 = 30;
+    // Part (1): the hexagon with circles of radius 1 cm.  Its header boxes
+    // have the figure's pen width.
     PF_SET_DRAW_WIDTH(5);
-    header_box(XI1, YI1, 484, 0, 3, 13, kChapterBTitle);
-    header_box(XI2 + 30, YI1, 44, 13, 4, 3, "3");
+    worked_header(kChapterBTitle, 0, 3, 13, "3");
     put_text(XI2 + 20, YI1, 0, "(1)");
     DRAW_SECTOR_POLYGON_FIGURE();
     WAIT_ANY_KEY();
