@@ -1,3 +1,5 @@
+#include <iterator>
+
 #include "lessons/frandle/frandle.h"
 
 namespace lessons {
@@ -6,7 +8,8 @@ namespace {
 
 constexpr const char* kMenuRows[] = {"1　導入Q", "2　内角、外角の和", "3　", "4　終了"};
 
-constexpr float kMenuLast = 4;
+// The last row ends the program.
+constexpr float kMenuLast = static_cast<float>(std::size(kMenuRows));
 
 }  // namespace
 
