@@ -155,6 +155,8 @@ TEST_F(LessonShots, BadArgumentsGiveStatus2) {
                                     "frandle " + keys + " " + out + " --time 24:00:00",
                                     "frandle " + keys + " " + out + " --time 1:2:3",
                                     "frandle " + keys + " " + out + " --when 01:02:03",
+                                    "frandle " + keys + " " + out + " --lists-only --time",
+                                    "frandle " + keys + " " + out + " --lists-only extra",
                                     "frandle " + (dir_ / "missing.txt").string() + " " + out}) {
         EXPECT_EQ(run(args), 2) << args;
     }
@@ -184,6 +186,19 @@ TEST_F(LessonShots, WritesAScreenAtEveryKeyAndTheLastScreen) {
         EXPECT_NE(first.find("text "), std::string::npos) << program;
         EXPECT_EQ(read("out.log").find("warning"), std::string::npos) << read("out.log");
     }
+}
+
+TEST_F(LessonShots, ListsOnlyWritesTheSameListsAndNoPng) {
+    std::string keys = write_keys("1{Enter}\nx\n");
+    ASSERT_EQ(run("frandle " + keys + " " + (dir_ / "full").string() + " --time 01:02:03"), 0) << read("out.log");
+    // Either order of the options.
+    ASSERT_EQ(run("frandle " + keys + " " + (dir_ / "lists").string() + " --lists-only --time 01:02:03"), 0)
+        << read("out.log");
+    for (const char* n : {"001", "002", "003", "004"}) {
+        EXPECT_FALSE(std::filesystem::exists(dir_ / "lists" / (std::string(n) + ".png"))) << n;
+        EXPECT_EQ(read(std::string("lists/") + n + ".txt"), read(std::string("full/") + n + ".txt")) << n;
+    }
+    EXPECT_NE(read("out.log").find("4 screens written"), std::string::npos) << read("out.log");
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
-// lesson-shots PROGRAM KEYS OUTDIR [--time HH:MM:SS]
+// lesson-shots PROGRAM KEYS OUTDIR [--time HH:MM:SS] [--lists-only]
 //
 // Runs a lesson program on the headless platform with the keys of a key
 // script.  At every key query that finds the script's next key it writes
 // OUTDIR/NNN.png (the screen as shown) and OUTDIR/NNN.txt (the display list of
 // everything drawn since the previous one); when the keys run out it writes
-// the last screen and ends with status 0.
+// the last screen and ends with status 0.  --lists-only writes no PNG (the
+// screen references compare display lists only, and encoding is most of the
+// cost).
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -18,12 +20,13 @@
 namespace {
 
 int usage() {
-    std::cerr << "usage: lesson-shots PROGRAM KEYS OUTDIR [--time HH:MM:SS]\n"
+    std::cerr << "usage: lesson-shots PROGRAM KEYS OUTDIR [--time HH:MM:SS] [--lists-only]\n"
                  "  PROGRAM  belmora, cadrisk, esquell or frandle\n"
                  "  KEYS     key script: characters as typed; {Enter} {Backspace} {Left} {Right}\n"
                  "           {Up} {Down} {Clear} as named keys; blank lines and # lines are skipped\n"
                  "  OUTDIR   where NNN.png and NNN.txt are written\n"
-                 "  --time   fixes the clock (drills draw the same problems)\n";
+                 "  --time   fixes the clock (drills draw the same problems)\n"
+                 "  --lists-only  writes the NNN.txt display lists and no PNG\n";
     return 2;
 }
 
@@ -38,12 +41,19 @@ bool valid_time(const std::string& t) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4 && argc != 6) return usage();
+    if (argc < 4) return usage();
     std::string program = argv[1], keys_path = argv[2], out_dir = argv[3];
     std::string time = "12:00:00";
-    if (argc == 6) {
-        if (std::string(argv[4]) != "--time" || !valid_time(argv[5])) return usage();
-        time = argv[5];
+    bool lists_only = false;
+    for (int i = 4; i < argc; ++i) {
+        std::string opt = argv[i];
+        if (opt == "--time" && i + 1 < argc && valid_time(argv[i + 1])) {
+            time = argv[++i];
+        } else if (opt == "--lists-only") {
+            lists_only = true;
+        } else {
+            return usage();
+        }
     }
 
     std::ifstream in(keys_path, std::ios::binary);
@@ -77,7 +87,7 @@ int main(int argc, char** argv) {
         char name[32];
         std::snprintf(name, sizeof name, "%03d", ++shot);
         std::filesystem::path base = std::filesystem::path(out_dir) / name;
-        if (!platform.write_png(base.string() + ".png")) write_failed = true;
+        if (!lists_only && !platform.write_png(base.string() + ".png")) write_failed = true;
         std::ofstream list(base.string() + ".txt", std::ios::binary);
         for (const auto& line : platform.take_display_list()) list << line << "\n";
         if (!list) write_failed = true;

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Writes the screen references of every key script (or of the scripts named)
+# again from the current build.  Use it when a change of screens is intended,
+# and commit the references with the change: the diff of tests/screens/*.sums
+# shows which screens changed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/build.sh
+if [ $# -eq 0 ]; then
+  set -- tests/keys/*.keys
+fi
+exec python3 tests/screens/check_screens.py build/bin/lesson-shots --write "$@"
