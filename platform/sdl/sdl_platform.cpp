@@ -14,9 +14,10 @@
 namespace pf {
 namespace {
 
-// With GEOMETRY_LESSONS_TRACE set, every key taken from the window and every
-// frame presented is logged to stderr with its wall-clock time in
-// microseconds, for measuring the time from a key press to its frame.
+// With GEOMETRY_LESSONS_TRACE set, every key taken from the window, every
+// new size and every frame presented is logged to stderr with its wall-clock
+// time in microseconds, for measuring the time from a key press (or a
+// resize) to its frame.
 bool tracing() {
     static const bool on = std::getenv("GEOMETRY_LESSONS_TRACE") != nullptr;
     return on;
@@ -71,6 +72,7 @@ void SdlPlatform::resize_canvas() {
     if (!s || s->w <= 0 || s->h <= 0) return;
     if (canvas_ && canvas_->width() == s->w && canvas_->height() == s->h) return;
     // Drawn again from the scene at the new size: sharp, not a stretched bitmap.
+    trace("resize");
     canvas_ = std::make_unique<Canvas>(s->w, s->h);
 }
 
