@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <unordered_map>
 
 namespace pf {
 namespace {
@@ -82,30 +84,197 @@ std::string face_text(const Sjis& face, const Sjis& text) {
     return utf8;
 }
 
-Canvas::Canvas(int width, int height) : width_(std::max(width, 1)), height_(std::max(height, 1)) {
+// Pango shapes each character once per face and device size; what it would
+// draw is kept as glyphs (font, index, position in the layout), so drawing a
+// character again costs no layout and runs of characters go to cairo in one
+// call.  A layout is kept only where pango must draw it itself (a glyph no
+// face has, or text it splits into several runs).
+class TextCache {
+public:
+    struct Glyph {
+        PangoFont* font;  // one reference held per glyph
+        unsigned long index;
+        double x, y;  // layout units, before the x scale
+    };
+    struct Entry {
+        std::vector<Glyph> glyphs;
+        PangoLayout* layout = nullptr;
+        int unknown = 0;
+    };
+    // Whole device pixels a glyph can touch around its rounded origin.
+    struct Box {
+        int x1, y1, x2, y2;
+    };
+
+    TextCache() {
+        pango_ = pango_font_map_create_context(pango_cairo_font_map_get_default());
+        cairo_font_options_t* fo = cairo_font_options_create();
+        // No hinting of metrics: glyph placement then scales exactly with the window.
+        cairo_font_options_set_hint_metrics(fo, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_hint_style(fo, CAIRO_HINT_STYLE_SLIGHT);
+        cairo_font_options_set_antialias(fo, CAIRO_ANTIALIAS_GRAY);
+        pango_cairo_context_set_font_options(pango_, fo);
+        cairo_font_options_destroy(fo);
+    }
+    ~TextCache() {
+        clear();
+        g_object_unref(pango_);
+    }
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    // Started afresh when it has grown large; only between renders, while no
+    // glyph or font of it is waiting to be drawn.
+    void trim() {
+        if (entries_.size() > 4000) clear();
+    }
+
+    // fresh is set when the entry was made now.
+    const Entry& lookup(const Op& op, const FaceMetrics& fm, float em_h_px, bool& fresh);
+    // The font pango's font draws with when x is scaled by sx, for glyphs
+    // placed in device space.
+    cairo_scaled_font_t* scaled_font(PangoFont* font, double sx);
+    const Box& box(cairo_scaled_font_t* sf, unsigned long index);
+
+private:
+    void clear();
+
+    PangoContext* pango_ = nullptr;
+    std::unordered_map<std::string, Entry> entries_;
+    std::map<std::pair<PangoFont*, double>, cairo_scaled_font_t*> fonts_;  // a font reference each
+    struct BoxKey {
+        cairo_scaled_font_t* sf;
+        unsigned long index;
+        bool operator==(const BoxKey& o) const { return sf == o.sf && index == o.index; }
+    };
+    struct BoxHash {
+        std::size_t operator()(const BoxKey& k) const {
+            return std::hash<const void*>()(k.sf) ^ (std::hash<unsigned long>()(k.index) * 0x9E3779B97F4A7C15ull);
+        }
+    };
+    std::unordered_map<BoxKey, Box, BoxHash> boxes_;
+};
+
+void TextCache::clear() {
+    for (auto& [k, e] : entries_) {
+        for (const Glyph& g : e.glyphs) g_object_unref(g.font);
+        if (e.layout) g_object_unref(e.layout);
+    }
+    entries_.clear();
+    for (auto& [k, sf] : fonts_) {
+        cairo_scaled_font_destroy(sf);
+        g_object_unref(k.first);
+    }
+    fonts_.clear();
+    boxes_.clear();
+}
+
+const TextCache::Entry& TextCache::lookup(const Op& op, const FaceMetrics& fm, float em_h_px, bool& fresh) {
+    // Looked up on every character drawn: the key is the CP932 bytes and the
+    // font as they stand; the text goes to UTF-8 only for a new entry.
+    std::string key = op.text.bytes();
+    key += '\0';
+    key += static_cast<char>(&fm == &kTimes ? 1 : &fm == &kMtExtra ? 2 : 0);
+    key += static_cast<char>((op.font.bold ? 1 : 0) | (op.font.italic ? 2 : 0));
+    key.append(reinterpret_cast<const char*>(&em_h_px), sizeof em_h_px);
+    fresh = false;
+    if (auto it = entries_.find(key); it != entries_.end()) return it->second;
+    fresh = true;
+    std::string text = face_text(op.font.face, op.text);
+    PangoLayout* layout = pango_layout_new(pango_);
+    PangoFontDescription* desc = pango_font_description_from_string(fm.family);
+    pango_font_description_set_absolute_size(desc, std::max(em_h_px, 0.5f) * PANGO_SCALE);
+    pango_font_description_set_weight(desc, op.font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_style(desc, op.font.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    pango_layout_set_font_description(layout, desc);
+    pango_font_description_free(desc);
+    pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));
+    Entry e;
+    e.unknown = pango_layout_get_unknown_glyphs_count(layout);
+    PangoLayoutLine* line = pango_layout_get_line_count(layout) == 1 ? pango_layout_get_line_readonly(layout, 0) : nullptr;
+    if (e.unknown == 0 && line && line->runs && !line->runs->next) {
+        // The positions pango's cairo renderer gives the glyphs of a
+        // one-line, one-run layout drawn at the origin, computed the same way.
+        PangoLayoutIter* iter = pango_layout_get_iter(layout);
+        PangoRectangle logical;
+        pango_layout_iter_get_line_extents(iter, nullptr, &logical);
+        int baseline = pango_layout_iter_get_baseline(iter);
+        pango_layout_iter_free(iter);
+        auto* run = static_cast<PangoGlyphItem*>(line->runs->data);
+        double base_x = 0.0 + static_cast<double>(logical.x) / PANGO_SCALE;
+        double base_y = 0.0 + static_cast<double>(baseline) / PANGO_SCALE;
+        int x_position = 0;
+        for (int i = 0; i < run->glyphs->num_glyphs; ++i) {
+            const PangoGlyphInfo& gi = run->glyphs->glyphs[i];
+            if (gi.glyph != PANGO_GLYPH_EMPTY) {
+                double cx = base_x + static_cast<double>(x_position + gi.geometry.x_offset) / PANGO_SCALE;
+                double cy = gi.geometry.y_offset == 0 ? base_y : base_y + static_cast<double>(gi.geometry.y_offset) / PANGO_SCALE;
+                e.glyphs.push_back({PANGO_FONT(g_object_ref(run->item->analysis.font)), gi.glyph, cx, cy});
+            }
+            x_position += gi.geometry.width;
+        }
+        g_object_unref(layout);
+    } else {
+        e.layout = layout;
+    }
+    return entries_.emplace(std::move(key), std::move(e)).first->second;
+}
+
+cairo_scaled_font_t* TextCache::scaled_font(PangoFont* font, double sx) {
+    auto key = std::make_pair(font, sx);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    // Drawn before as pango's font under a transform that scales x by sx:
+    // the same face, options and combined matrix, with the x scale moved
+    // from the transform into the font matrix.
+    cairo_scaled_font_t* psf = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font));
+    cairo_matrix_t fm, xs, m, id;
+    cairo_scaled_font_get_font_matrix(psf, &fm);
+    cairo_matrix_init_scale(&xs, sx, 1.0);
+    cairo_matrix_multiply(&m, &fm, &xs);
+    cairo_matrix_init_identity(&id);
+    cairo_font_options_t* fo = cairo_font_options_create();
+    cairo_scaled_font_get_font_options(psf, fo);
+    cairo_scaled_font_t* sf = cairo_scaled_font_create(cairo_scaled_font_get_font_face(psf), &m, &id, fo);
+    cairo_font_options_destroy(fo);
+    g_object_ref(font);
+    fonts_.emplace(key, sf);
+    return sf;
+}
+
+const TextCache::Box& TextCache::box(cairo_scaled_font_t* sf, unsigned long index) {
+    BoxKey key{sf, index};
+    if (auto it = boxes_.find(key); it != boxes_.end()) return it->second;
+    cairo_glyph_t g{index, 0, 0};
+    cairo_text_extents_t ext;
+    cairo_scaled_font_glyph_extents(sf, &g, 1, &ext);
+    // A pixel more on every side than the ink, for rounding.
+    Box b{static_cast<int>(std::floor(ext.x_bearing)) - 1, static_cast<int>(std::floor(ext.y_bearing)) - 1,
+          static_cast<int>(std::ceil(ext.x_bearing + ext.width)) + 1,
+          static_cast<int>(std::ceil(ext.y_bearing + ext.height)) + 1};
+    return boxes_.emplace(key, b).first->second;
+}
+
+Canvas::Canvas(int width, int height, std::shared_ptr<TextCache> text)
+    : Canvas(width, height, nullptr, 0, std::move(text)) {}
+
+Canvas::Canvas(int width, int height, unsigned char* pixels, int stride, std::shared_ptr<TextCache> text)
+    : width_(std::max(width, 1)), height_(std::max(height, 1)), text_(std::move(text)) {
     scale_ = std::min(static_cast<double>(width_) / kLogicalWidth, static_cast<double>(height_) / kLogicalHeight);
     off_x_ = (width_ - kLogicalWidth * scale_) / 2;
     off_y_ = (height_ - kLogicalHeight * scale_) / 2;
-    surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
+    surface_ = pixels ? cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, width_, height_, stride)
+                      : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
     cr_ = cairo_create(surface_);
-    PangoFontMap* map = pango_cairo_font_map_get_default();
-    pango_ = pango_font_map_create_context(map);
-    cairo_font_options_t* fo = cairo_font_options_create();
-    // No hinting of metrics: glyph placement then scales exactly with the window.
-    cairo_font_options_set_hint_metrics(fo, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_hint_style(fo, CAIRO_HINT_STYLE_SLIGHT);
-    cairo_font_options_set_antialias(fo, CAIRO_ANTIALIAS_GRAY);
-    pango_cairo_context_set_font_options(pango_, fo);
-    cairo_font_options_destroy(fo);
+    if (!text_) text_ = make_text_cache();
     paint_background();
 }
 
 Canvas::~Canvas() {
-    for (auto& [k, l] : layouts_) g_object_unref(l);
-    if (pango_) g_object_unref(pango_);
     if (cr_) cairo_destroy(cr_);
     if (surface_) cairo_surface_destroy(surface_);
 }
+
+std::shared_ptr<TextCache> make_text_cache() { return std::make_shared<TextCache>(); }
 
 void Canvas::paint_background(int colour) {
     cairo_save(cr_);
@@ -121,7 +290,59 @@ void Canvas::set_colour(int colour) {
     cairo_set_source_rgb(cr_, c.r / 255.0, c.g / 255.0, c.b / 255.0);
 }
 
+void Canvas::grow_dirty(const Op& op, double& x1, double& y1, double& x2, double& y2) const {
+    if (op.kind == Op::Kind::Clear) {
+        x1 = 0, y1 = 0, x2 = width_, y2 = height_;
+        return;
+    }
+    Rect b = op_bounds(op);
+    x1 = std::min(x1, off_x_ + b.x1 * scale_ - 2);
+    y1 = std::min(y1, off_y_ + b.y1 * scale_ - 2);
+    x2 = std::max(x2, off_x_ + b.x2 * scale_ + 2);
+    y2 = std::max(y2, off_y_ + b.y2 * scale_ + 2);
+}
+
+namespace {
+
+// The first op not drawn yet (ops are in serial order).
+std::vector<Op>::const_iterator first_new(const std::vector<Op>& ops, std::uint64_t rendered) {
+    return std::upper_bound(ops.begin(), ops.end(), rendered,
+                            [](std::uint64_t s, const Op& op) { return s < op.serial; });
+}
+
+// Text that can go to the renderer with the text before it: one face, size,
+// factors and colour.
+bool same_run(const Op& a, const Op& b) {
+    return b.kind == Op::Kind::Text && !b.replaces && a.colour == b.colour && a.fa == b.fa && a.fb == b.fb &&
+           a.font.size == b.font.size && a.font.bold == b.font.bold && a.font.italic == b.font.italic &&
+           &face_metrics(a.font.face) == &face_metrics(b.font.face);
+}
+
+}  // namespace
+
+Canvas::DirtyRect Canvas::pending_dirty(const Scene& scene) const {
+    double x1 = dx1_, y1 = dy1_, x2 = dx2_, y2 = dy2_;
+    if (scene.generation() != rendered_generation_) {
+        x1 = 0, y1 = 0, x2 = width_, y2 = height_;
+    } else {
+        const auto& ops = scene.ops();
+        for (auto it = first_new(ops, rendered_serial_); it != ops.end(); ++it) grow_dirty(*it, x1, y1, x2, y2);
+    }
+    return whole_pixels(x1, y1, x2, y2);
+}
+
+Canvas::DirtyRect Canvas::whole_pixels(double x1, double y1, double x2, double y2) const {
+    DirtyRect d;
+    int ix1 = static_cast<int>(std::floor(std::max(x1, 0.0)));
+    int iy1 = static_cast<int>(std::floor(std::max(y1, 0.0)));
+    int ix2 = static_cast<int>(std::ceil(std::min(x2, static_cast<double>(width_))));
+    int iy2 = static_cast<int>(std::ceil(std::min(y2, static_cast<double>(height_))));
+    if (ix2 > ix1 && iy2 > iy1) d = {ix1, iy1, ix2 - ix1, iy2 - iy1};
+    return d;
+}
+
 void Canvas::render(const Scene& scene) {
+    text_->trim();
     if (scene.generation() != rendered_generation_) {
         paint_background();
         rendered_serial_ = 0;
@@ -129,33 +350,41 @@ void Canvas::render(const Scene& scene) {
         dx1_ = 0, dy1_ = 0, dx2_ = width_, dy2_ = height_;
     }
     const auto& ops = scene.ops();
-    // Ops are in serial order; find the first one not drawn yet.
-    auto it = std::upper_bound(ops.begin(), ops.end(), rendered_serial_,
-                               [](std::uint64_t s, const Op& op) { return s < op.serial; });
-    for (; it != ops.end(); ++it) {
-        Rect b = op_bounds(*it);
-        dx1_ = std::min(dx1_, off_x_ + b.x1 * scale_ - 2);
-        dy1_ = std::min(dy1_, off_y_ + b.y1 * scale_ - 2);
-        dx2_ = std::max(dx2_, off_x_ + b.x2 * scale_ + 2);
-        dy2_ = std::max(dy2_, off_y_ + b.y2 * scale_ + 2);
-        if (it->kind == Op::Kind::Clear) dx1_ = 0, dy1_ = 0, dx2_ = width_, dy2_ = height_;
+    for (auto it = first_new(ops, rendered_serial_); it != ops.end();) {
+        grow_dirty(*it, dx1_, dy1_, dx2_, dy2_);
         if (it->replaces) {
             redraw_region(ops, static_cast<std::size_t>(it - ops.begin()));
+        } else if (it->kind == Op::Kind::Text) {
+            auto end = it + 1;
+            while (end != ops.end() && same_run(*it, *end)) grow_dirty(*end++, dx1_, dy1_, dx2_, dy2_);
+            draw_text_run(&*it, &*it + (end - it));
+            it = end;
+            rendered_serial_ = (end - 1)->serial;
+            continue;
         } else {
             draw(*it);
         }
         rendered_serial_ = it->serial;
+        ++it;
     }
     cairo_surface_flush(surface_);
 }
 
-void Canvas::draw(const Op& op) {
+void Canvas::begin_layout_clip() {
     cairo_save(cr_);
     cairo_translate(cr_, off_x_, off_y_);
     cairo_scale(cr_, scale_, scale_);
     // Only the layout region is ours; the letterbox stays background.
     cairo_rectangle(cr_, 0, 0, kLogicalWidth, kLogicalHeight);
     cairo_clip(cr_);
+}
+
+void Canvas::draw(const Op& op) {
+    if (op.kind == Op::Kind::Text) {
+        draw_text_run(&op, &op + 1);
+        return;
+    }
+    begin_layout_clip();
     cairo_set_line_width(cr_, std::max(op.width, 1));
     cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
@@ -227,7 +456,6 @@ void Canvas::draw(const Op& op) {
             cairo_stroke(cr_);
             break;
         case Op::Kind::Text:
-            draw_text(op);
             break;
         case Op::Kind::Clear:
             cairo_restore(cr_);
@@ -255,58 +483,82 @@ void Canvas::redraw_region(const std::vector<Op>& ops, std::size_t last) {
     cairo_restore(cr_);
 }
 
-PangoLayout* Canvas::layout_for(const Op& op, const FaceMetrics& fm, float em_h_px) {
-    // Looked up on every character drawn: the key is the CP932 bytes and the
-    // font as they stand; the text goes to UTF-8 only for a new layout.
-    std::string key = op.text.bytes();
-    key += '\0';
-    key += static_cast<char>(&fm == &kTimes ? 1 : &fm == &kMtExtra ? 2 : 0);
-    key += static_cast<char>((op.font.bold ? 1 : 0) | (op.font.italic ? 2 : 0));
-    key.append(reinterpret_cast<const char*>(&em_h_px), sizeof em_h_px);
-    if (auto it = layouts_.find(key); it != layouts_.end()) return it->second;
-    std::string text = face_text(op.font.face, op.text);
-    PangoLayout* layout = pango_layout_new(pango_);
-    PangoFontDescription* desc = pango_font_description_from_string(fm.family);
-    pango_font_description_set_absolute_size(desc, std::max(em_h_px, 0.5f) * PANGO_SCALE);
-    pango_font_description_set_weight(desc, op.font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_font_description_set_style(desc, op.font.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-    pango_layout_set_font_description(layout, desc);
-    pango_font_description_free(desc);
-    pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));
-    missing_glyphs_ += pango_layout_get_unknown_glyphs_count(layout);
-    if (layouts_.size() > 4000) {
-        for (auto& [k, l] : layouts_) g_object_unref(l);
-        layouts_.clear();
+void Canvas::draw_text_run(const Op* first, const Op* last) {
+    const Op& style = *first;
+    const FaceMetrics& fm = face_metrics(style.font.face);
+    float em_h = style.font.size * static_cast<float>(style.fb) * fm.kv;
+    float em_w = style.font.size * static_cast<float>(style.fa) * fm.kh;
+    if (em_h <= 0 || em_w <= 0) return;
+    // Shaped at the device size so hinting happens at the pixels shown.
+    float em_h_px = static_cast<float>(em_h * scale_);
+    double sx = em_w / em_h;
+    begin_layout_clip();
+    cairo_identity_matrix(cr_);
+    set_colour(style.colour);
+    for (const Op* op = first; op != last; ++op) {
+        if (op->text.empty()) continue;
+        // Text below the layout (measuring at y 1800) is never seen.
+        if (op->y1 >= kLogicalHeight + 200 || op->y1 < -400) continue;
+        bool fresh = false;
+        const TextCache::Entry& e = text_->lookup(*op, fm, em_h_px, fresh);
+        if (fresh) missing_glyphs_ += e.unknown;
+        double tx = off_x_ + op->x1 * scale_;
+        double ty = off_y_ + (op->y1 + fm.dy * em_h) * scale_;
+        if (e.layout) {
+            flush_glyphs();
+            cairo_save(cr_);
+            cairo_translate(cr_, tx, ty);
+            cairo_scale(cr_, sx, 1.0);
+            pango_cairo_show_layout(cr_, e.layout);
+            cairo_restore(cr_);
+            continue;
+        }
+        // A character of several glyphs was one call of its own, which
+        // cairo composites through a mask where glyphs overlap: it stays so.
+        bool alone = e.glyphs.size() > 1;
+        if (alone) flush_glyphs();
+        for (const TextCache::Glyph& g : e.glyphs) {
+            cairo_scaled_font_t* sf = text_->scaled_font(g.font, sx);
+            // Where cairo put it under the transform translate(tx, ty) and
+            // scale(sx, 1).
+            double x = sx * g.x + tx;
+            double y = g.y + ty;
+            // One call draws each glyph as if alone only while no glyph box
+            // reaches into the box of those before it.
+            const TextCache::Box& b = text_->box(sf, g.index);
+            int gx = static_cast<int>(std::floor(x)), gy = static_cast<int>(std::floor(y));
+            int x1 = gx + b.x1, y1 = gy + b.y1, x2 = gx + 1 + b.x2, y2 = gy + 1 + b.y2;
+            if (!alone && !batch_.empty() &&
+                (sf != batch_font_ || (x2 >= bx1_ && x1 <= bx2_ && y2 >= by1_ && y1 <= by2_))) {
+                flush_glyphs();
+            }
+            if (batch_.empty()) {
+                batch_font_ = sf;
+                bx1_ = x1, by1_ = y1, bx2_ = x2, by2_ = y2;
+            } else {
+                bx1_ = std::min(bx1_, x1), by1_ = std::min(by1_, y1);
+                bx2_ = std::max(bx2_, x2), by2_ = std::max(by2_, y2);
+            }
+            batch_.push_back({g.index, x, y});
+        }
+        if (alone) flush_glyphs();
     }
-    layouts_.emplace(std::move(key), layout);
-    return layout;
+    flush_glyphs();
+    cairo_restore(cr_);
 }
 
-void Canvas::draw_text(const Op& op) {
-    if (op.text.empty()) return;
-    // Text below the layout (measuring at y 1800) is never seen.
-    if (op.y1 >= kLogicalHeight + 200 || op.y1 < -400) return;
-    const FaceMetrics& fm = face_metrics(op.font.face);
-    float em_h = op.font.size * static_cast<float>(op.fb) * fm.kv;
-    float em_w = op.font.size * static_cast<float>(op.fa) * fm.kh;
-    if (em_h <= 0 || em_w <= 0) return;
-    // Shape at the device size so hinting happens at the pixels shown.
-    float em_h_px = static_cast<float>(em_h * scale_);
-    PangoLayout* layout = layout_for(op, fm, em_h_px);
-    cairo_identity_matrix(cr_);
-    cairo_translate(cr_, off_x_ + op.x1 * scale_, off_y_ + (op.y1 + fm.dy * em_h) * scale_);
-    cairo_scale(cr_, em_w / em_h, 1.0);
-    set_colour(op.colour);
-    pango_cairo_show_layout(cr_, layout);
+void Canvas::flush_glyphs() {
+    if (batch_.empty()) return;
+    static_assert(sizeof(PendingGlyph) == sizeof(cairo_glyph_t));
+    std::vector<cairo_glyph_t> glyphs(batch_.size());
+    for (std::size_t i = 0; i < batch_.size(); ++i) glyphs[i] = {batch_[i].index, batch_[i].x, batch_[i].y};
+    cairo_set_scaled_font(cr_, batch_font_);
+    cairo_show_glyphs(cr_, glyphs.data(), static_cast<int>(glyphs.size()));
+    batch_.clear();
 }
 
 Canvas::DirtyRect Canvas::take_dirty() {
-    DirtyRect d;
-    int x1 = static_cast<int>(std::floor(std::max(dx1_, 0.0)));
-    int y1 = static_cast<int>(std::floor(std::max(dy1_, 0.0)));
-    int x2 = static_cast<int>(std::ceil(std::min(dx2_, static_cast<double>(width_))));
-    int y2 = static_cast<int>(std::ceil(std::min(dy2_, static_cast<double>(height_))));
-    if (x2 > x1 && y2 > y1) d = {x1, y1, x2 - x1, y2 - y1};
+    DirtyRect d = whole_pixels(dx1_, dy1_, dx2_, dy2_);
     dx1_ = dy1_ = 1e30;
     dx2_ = dy2_ = -1e30;
     return d;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 #include "platform/canvas/scene.h"
 
@@ -14,6 +14,7 @@ typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
 typedef struct _PangoLayout PangoLayout;
 typedef struct _PangoContext PangoContext;
+typedef struct _cairo_scaled_font cairo_scaled_font_t;
 
 namespace pf {
 
@@ -40,9 +41,18 @@ const FaceMetrics& face_metrics(const Sjis& face);
 // The text that is really drawn: "MT Extra" shows its "l" as the script l.
 std::string face_text(const Sjis& face, const Sjis& text);
 
+// What text needs, looked up once and kept for every canvas that shares it
+// (the window makes a new canvas on each resize): the glyphs pango shapes for
+// each character at a size, and the cairo fonts that draw them.
+class TextCache;
+std::shared_ptr<TextCache> make_text_cache();
+
 class Canvas {
 public:
-    Canvas(int width, int height);
+    Canvas(int width, int height, std::shared_ptr<TextCache> text = nullptr);
+    // Draws into pixels the caller owns (the window's own surface, 32 bits a
+    // pixel in cairo's ARGB32 order), `stride` bytes a row.
+    Canvas(int width, int height, unsigned char* pixels, int stride, std::shared_ptr<TextCache> text = nullptr);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
@@ -61,6 +71,8 @@ public:
         int x = 0, y = 0, w = 0, h = 0;
     };
     DirtyRect take_dirty();
+    // What take_dirty would give after the next render of the scene.
+    DirtyRect pending_dirty(const Scene& scene) const;
     // Raw ARGB32 pixels, `stride` bytes a row.
     const unsigned char* pixels();
     int stride() const;
@@ -73,20 +85,32 @@ private:
     // Paints the region of ops[last] afresh from the background, with every
     // op up to it that reaches into the region.
     void redraw_region(const std::vector<Op>& ops, std::size_t last);
-    void draw_text(const Op& op);
+    // Text ops first..last-1, all of one face, size, factors and colour.
+    void draw_text_run(const Op* first, const Op* last);
+    void flush_glyphs();
+    void begin_layout_clip();
     void set_colour(int colour);
-    PangoLayout* layout_for(const Op& op, const FaceMetrics& fm, float em_h_px);
+    void grow_dirty(const Op& op, double& x1, double& y1, double& x2, double& y2) const;
+    DirtyRect whole_pixels(double x1, double y1, double x2, double y2) const;
 
     int width_, height_;
     double scale_, off_x_, off_y_;
     cairo_surface_t* surface_ = nullptr;
     cairo_t* cr_ = nullptr;
-    PangoContext* pango_ = nullptr;
-    std::unordered_map<std::string, PangoLayout*> layouts_;
+    std::shared_ptr<TextCache> text_;
     std::uint64_t rendered_serial_ = 0;
     std::uint64_t rendered_generation_ = UINT64_MAX;
     int missing_glyphs_ = 0;
     double dx1_ = 1e30, dy1_ = 1e30, dx2_ = -1e30, dy2_ = -1e30;
+    // Glyphs waiting to go to cairo in one call, all of batch_font_, and the
+    // device box they cover (whole pixels).
+    struct PendingGlyph {
+        unsigned long index;
+        double x, y;
+    };
+    std::vector<PendingGlyph> batch_;
+    cairo_scaled_font_t* batch_font_ = nullptr;
+    int bx1_ = 0, by1_ = 0, bx2_ = 0, by2_ = 0;
 };
 
 }  // namespace pf
