@@ -63,6 +63,11 @@ void SdlPlatform::maximize_window() {
     pump();
 }
 
+bool SdlPlatform::canvas_fits(const SDL_Surface* s) const {
+    return canvas_ && s && canvas_->width() == s->w && canvas_->height() == s->h &&
+           (!canvas_pixels_ || canvas_pixels_ == s->pixels);
+}
+
 void SdlPlatform::resize_canvas() {
     // A resized window has a new surface; every frame after it is whole.
     SDL_Surface* s = SDL_GetWindowSurface(window_);
@@ -70,10 +75,22 @@ void SdlPlatform::resize_canvas() {
     substantial_ = true;
     full_upload_ = true;
     if (!s || s->w <= 0 || s->h <= 0) return;
-    if (canvas_ && canvas_->width() == s->w && canvas_->height() == s->h) return;
+    if (canvas_fits(s)) return;
     // Drawn again from the scene at the new size: sharp, not a stretched bitmap.
     trace("resize");
-    canvas_ = std::make_unique<Canvas>(s->w, s->h);
+    if (!text_) text_ = make_text_cache();
+    canvas_.reset();
+    // X11 windows have 32-bit pixels in cairo's order: drawn in place, with
+    // no copy or conversion of what is shown.
+    std::uint32_t f = s->format->format;
+    if ((f == SDL_PIXELFORMAT_RGB888 || f == SDL_PIXELFORMAT_ARGB8888) && !SDL_MUSTLOCK(s) &&
+        s->pitch >= s->w * 4 && s->pitch % 4 == 0) {
+        canvas_pixels_ = s->pixels;
+        canvas_ = std::make_unique<Canvas>(s->w, s->h, static_cast<unsigned char*>(s->pixels), s->pitch, text_);
+    } else {
+        canvas_pixels_ = nullptr;
+        canvas_ = std::make_unique<Canvas>(s->w, s->h, text_);
+    }
 }
 
 std::string SdlPlatform::translate(const SDL_Event& e) {
@@ -179,46 +196,57 @@ void SdlPlatform::present() {
     // and comparing that on every poll was most of an idle prompt's CPU.
     constexpr std::uint32_t kDotPresentMs = 250;
     if (!substantial_ && SDL_GetTicks() - last_present_ < kDotPresentMs) return;
+    // Only the dot was drawn again: it may come out as shown.
+    const bool only_dot = !substantial_;
     dirty_ = false;
     substantial_ = false;
     last_present_ = SDL_GetTicks();
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    if (!surface || surface->w != canvas_->width() || surface->h != canvas_->height()) {
-        resize_canvas();  // the size changed before its event came
+    if (!canvas_fits(surface)) {
+        resize_canvas();  // the size (or the surface) changed before its event came
         surface = SDL_GetWindowSurface(window_);
-        if (!surface || !canvas_ || surface->w != canvas_->width() || surface->h != canvas_->height()) return;
+        if (!canvas_fits(surface)) return;
+    }
+    const int stride = canvas_->stride();
+    auto row_at = [&](const unsigned char* base, int row, int x) {
+        return base + static_cast<std::size_t>(row) * static_cast<std::size_t>(stride) + static_cast<std::size_t>(x) * 4;
+    };
+    Canvas::DirtyRect d = canvas_->pending_dirty(scene_);
+    const bool compare = only_dot && !full_upload_ && d.w > 0;
+    if (compare) {
+        // The pixels the dot covers, to see whether drawing changes them.
+        before_.resize(static_cast<std::size_t>(d.w) * static_cast<std::size_t>(d.h) * 4);
+        const unsigned char* px = canvas_->pixels();
+        for (int row = 0; row < d.h; ++row) {
+            std::memcpy(before_.data() + static_cast<std::size_t>(row) * d.w * 4, row_at(px, d.y + row, d.x),
+                        static_cast<std::size_t>(d.w) * 4);
+        }
     }
     canvas_->render(scene_);
-    Canvas::DirtyRect d = canvas_->take_dirty();
+    d = canvas_->take_dirty();
     const unsigned char* px = canvas_->pixels();
-    const int stride = canvas_->stride();
-    const std::size_t size = static_cast<std::size_t>(stride) * static_cast<std::size_t>(canvas_->height());
-    if (full_upload_ || shown_.size() != size) {
-        shown_.assign(px, px + size);
+    if (full_upload_) {
         d = {0, 0, canvas_->width(), canvas_->height()};
         full_upload_ = false;
     } else {
         if (d.w == 0) return;
-        // A prompt redraws its cursor dot on every poll: when the pixels come
-        // out as last shown, there is nothing to present.
-        bool same = true;
-        for (int row = d.y; row < d.y + d.h && same; ++row) {
-            std::size_t off = static_cast<std::size_t>(row) * stride + static_cast<std::size_t>(d.x) * 4;
-            same = std::memcmp(px + off, shown_.data() + off, static_cast<std::size_t>(d.w) * 4) == 0;
-        }
-        if (same) return;
-        for (int row = d.y; row < d.y + d.h; ++row) {
-            std::size_t off = static_cast<std::size_t>(row) * stride + static_cast<std::size_t>(d.x) * 4;
-            std::memcpy(shown_.data() + off, px + off, static_cast<std::size_t>(d.w) * 4);
+        if (compare) {
+            bool same = true;
+            for (int row = 0; row < d.h && same; ++row) {
+                same = std::memcmp(before_.data() + static_cast<std::size_t>(row) * d.w * 4, row_at(px, d.y + row, d.x),
+                                   static_cast<std::size_t>(d.w) * 4) == 0;
+            }
+            if (same) return;  // nothing to present
         }
     }
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
-    const std::size_t src_off = static_cast<std::size_t>(d.y) * stride + static_cast<std::size_t>(d.x) * 4;
-    auto* dst = static_cast<unsigned char*>(surface->pixels) + static_cast<std::size_t>(d.y) * surface->pitch +
-                static_cast<std::size_t>(d.x) * surface->format->BytesPerPixel;
-    SDL_ConvertPixels(d.w, d.h, SDL_PIXELFORMAT_ARGB8888, px + src_off, stride, surface->format->format, dst,
-                      surface->pitch);
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (!canvas_pixels_) {
+        if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+        auto* dst = static_cast<unsigned char*>(surface->pixels) + static_cast<std::size_t>(d.y) * surface->pitch +
+                    static_cast<std::size_t>(d.x) * surface->format->BytesPerPixel;
+        SDL_ConvertPixels(d.w, d.h, SDL_PIXELFORMAT_ARGB8888, row_at(px, d.y, d.x), stride, surface->format->format,
+                          dst, surface->pitch);
+        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    }
     SDL_Rect r{d.x, d.y, d.w, d.h};
     SDL_UpdateWindowSurfaceRects(window_, &r, 1);
     trace("present");

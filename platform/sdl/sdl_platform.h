@@ -12,9 +12,12 @@
 #include "platform/canvas/canvas_platform.h"
 
 struct SDL_Window;
+struct SDL_Surface;
 union SDL_Event;
 
 namespace pf {
+
+class TextCache;
 
 class SdlPlatform : public CanvasPlatform {
 public:
@@ -39,10 +42,15 @@ private:
     void present();
     void wait_for_event(int timeout_ms);
     void resize_canvas();
+    bool canvas_fits(const SDL_Surface* s) const;
     void handle(const SDL_Event& e);
 
     SDL_Window* window_ = nullptr;
     std::unique_ptr<Canvas> canvas_;
+    // The canvas draws straight into the window's surface when its pixels
+    // are laid out as cairo's; this is the surface memory it draws into.
+    void* canvas_pixels_ = nullptr;
+    std::shared_ptr<TextCache> text_;  // kept over resizes
     std::deque<Sjis> keys_;
     bool dirty_ = true;
     // Something besides a cursor dot drawn again in place since the last
@@ -51,7 +59,7 @@ private:
     std::uint32_t last_present_ = 0;
     bool closed_ = false;
     std::uint32_t last_pump_ = 0;
-    std::vector<unsigned char> shown_;  // the pixels last presented
+    std::vector<unsigned char> before_;  // a dot's region before it is drawn again
     bool full_upload_ = true;
 };
 
