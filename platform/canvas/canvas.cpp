@@ -9,6 +9,8 @@
 #include <map>
 #include <unordered_map>
 
+#include "platform/headless/png_file.h"
+
 namespace pf {
 namespace {
 
@@ -566,6 +568,8 @@ Canvas::DirtyRect Canvas::take_dirty() {
 
 bool Canvas::write_png(const std::string& path) {
     cairo_surface_flush(surface_);
+    if (write_opaque_png(path, cairo_image_surface_get_data(surface_), width_, height_, stride())) return true;
+    // Not opaque everywhere (or not written): cairo's own writer keeps alpha.
     return cairo_surface_write_to_png(surface_, path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
