@@ -1,12 +1,14 @@
 #include "platform/sdl/sdl_platform.h"
 
 #include <SDL.h>
+#include <fontconfig/fontconfig.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/canvas/canvas.h"
 #include "platform/failure.h"
@@ -34,6 +36,9 @@ void trace(const char* what) {
 }  // namespace
 
 SdlPlatform::SdlPlatform(const std::string& title) {
+    // Fontconfig reads its configuration and font caches (some milliseconds
+    // before the first text can be shaped) while SDL opens the window.
+    std::jthread fonts([] { FcInit(); });
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // The window's own surface through the display's shared memory, not a
     // texture of a GPU renderer (a software GPU costs a core when it draws).
@@ -50,6 +55,7 @@ SdlPlatform::SdlPlatform(const std::string& title) {
     if (!SDL_GetWindowSurface(window_)) throw std::runtime_error(std::string("SDL_GetWindowSurface: ") + SDL_GetError());
     SDL_StartTextInput();
     keep_display_list(false);  // nobody takes it here; it would only grow
+    fonts.join();
     resize_canvas();
 }
 
