@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <fontconfig/fontconfig.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +33,18 @@ void trace(const char* what) {
     clock_gettime(CLOCK_REALTIME, &ts);
     std::fprintf(stderr, "%s %lld\n", what,
                  static_cast<long long>(ts.tv_sec) * 1000000LL + static_cast<long long>(ts.tv_nsec / 1000));
+}
+
+// A new window surface is fresh shared memory: its pages are mapped in one
+// call rather than one fault at a time while the first frame is drawn.
+// Harmless where the kernel cannot.
+void populate(void* pixels, std::size_t size) {
+#ifdef MADV_POPULATE_WRITE
+    const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    auto start = reinterpret_cast<std::uintptr_t>(pixels) / page * page;
+    auto end = reinterpret_cast<std::uintptr_t>(pixels) + size;
+    madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
+#endif
 }
 
 }  // namespace
@@ -92,6 +106,7 @@ void SdlPlatform::resize_canvas() {
     if ((f == SDL_PIXELFORMAT_RGB888 || f == SDL_PIXELFORMAT_ARGB8888) && !SDL_MUSTLOCK(s) &&
         s->pitch >= s->w * 4 && s->pitch % 4 == 0) {
         canvas_pixels_ = s->pixels;
+        populate(s->pixels, static_cast<std::size_t>(s->pitch) * static_cast<std::size_t>(s->h));
         canvas_ = std::make_unique<Canvas>(s->w, s->h, static_cast<unsigned char*>(s->pixels), s->pitch, text_);
     } else {
         canvas_pixels_ = nullptr;
