@@ -1,0 +1,243 @@
+// Section 4, items 3 to 7: the pupils' ways to the angle x at a point P
+// between two parallels, the fourth pupil's figure with P below both, and
+// the arrowhead with line l moved.
+#include "lessons/cadrisk/triangles.h"
+
+namespace lessons {
+
+void CadriskTriangles::DRAW_POINT_BETWEEN_PARALLELS_FIGURE() {
+    invisible_frame(760, 120, 10, 10, 40);
+    grid_point(1, 2, 1);
+    grid_point(2, 8, 1);
+    grid_point(5, 0, 9);
+    grid_point(6, 10, 9);
+    grid_point(7, 0, 1);
+    grid_point(8, 10, 1);
+    scratch_point(1, 60, 5 * SIZE);
+    meeting_point(3, 1, 0, 5, 6);
+    scratch_point(2, 130, 5 * SIZE);
+    meeting_point(4, 1, 3, 2, 0);
+    X_A(9) = X_A(5);
+    Y_A(9) = Y_A(4);
+    X_A(10) = X_A(6);
+    Y_A(10) = Y_A(4);
+    PF_SET_DRAW_WIDTH(5);
+    segment(5, 6, 0);
+    segment(7, 8, 0);
+    segment(3, 4, 0);
+    segment(2, 4, 0);
+    show_text_at(X_A(5), Y_A(5) - 48, 0, "l");
+    show_text_at(X_A(7), Y_A(7) - 48, 0, "m");
+    show_text_at(X_A(4) - 30, Y_A(4) - 48, 0, "P");
+    angle_mark(4, 2, 3, 0, 30, 3, 0, 3, "x");
+    parallel_mark(5, 6, 1, 7, 3);
+    parallel_mark(7, 8, 1, 7, 3);
+}
+
+// The given angles: at l between l and the segment down to P, at m between
+// the segment up to P and m.
+void CadriskTriangles::point_between_parallels(const char* at_l, const char* at_m) {
+    angle_mark(3, 5, 4, 1, 50, 3, 0, 3, at_l);
+    angle_mark(2, 4, 1, 1, 50, 3, 0, 3, at_m);
+}
+
+void CadriskTriangles::PARALLEL_THROUGH_P_METHOD() {
+    clear_screen(1600);
+    DRAW_POINT_BETWEEN_PARALLELS_FIGURE();
+    point_between_parallels("60%", "50%");
+    XI1 = 38;
+    YI1 = 30;
+    PF_SET_DRAW_WIDTH(5);
+    put_text(XI1, YI1, 3, "教科書P107 Q　をやってみよう。");
+    WAIT_ANY_KEY();
+
+    text_on_new_line(50, 3, "<たまおさんの求め方>");
+    text_on_new_line(50, 0, "点Pを通り直線lに平行な直線nをひき、");
+    text_on_new_line(50, 0, "できる角を∠a,∠bとする。");
+    segment(9, 10, 7);
+    show_text_at(X_A(9), Y_A(9) - 48, 7, "n");
+    parallel_mark(9, 10, 1, 7, 3);
+    angle_mark(4, 10, 3, 1, 70, 3, 0, 3, "a");
+    angle_mark(4, 2, 10, 1, 70, 0, 0, 0, "b");
+    WAIT_ANY_KEY();
+
+    text_on_new_line(50, 0, "l∥n で錯角は等しいから　∠a=");
+    text_on_same_line(0, 3, "60%");
+    angle_mark(4, 10, 3, 1, 70, 3, 0, 3, " =60%");
+    WAIT_ANY_KEY();
+
+    text_on_new_line(50, 0, "l∥n,l∥m だから m∥n");
+    text_on_new_line(50, 0, "錯角は等しいから　∠b=");
+    text_on_same_line(0, 3, "50%");
+    angle_mark(4, 2, 10, 1, 70, 0, 0, 0, " =50%");
+    WAIT_ANY_KEY();
+
+    text_on_new_line(50, 0, "∠x=∠a+∠b だから");
+    text_on_new_line(50, 0, "∠x=60%+50%=");
+    text_on_same_line(0, 3, "110%");
+}
+
+void CadriskTriangles::EXTEND_AP_METHOD() {
+    clear_screen(1600);
+    DRAW_POINT_BETWEEN_PARALLELS_FIGURE();
+    point_between_parallels("60%", "50%");
+    XI1 = 38;
+    YI1 = 30;
+    PF_SET_DRAW_WIDTH(5);
+    put_text(XI1, YI1, 3, "<みぬえさんの求め方>");
+    show_text_at(X_A(3) - 14, Y_A(3) - 48, 0, "A");
+    show_text_at(X_A(2) - 14, Y_A(2) + 4, 0, "B");
+    WAIT_ANY_KEY();
+
+    text_on_new_line(50, 0, "APを延長し、mとの交点をCとする。");
+    segment(1, 4, 0);
+    show_text_at(X_A(1) - 14, Y_A(1) + 4, 0, "C");
+    WAIT_ANY_KEY();
+
+    text_on_new_line(50, 0, "l∥m で錯角は等しいから　∠ACB=");
+    text_on_same_line(0, 3, "60%");
+    angle_mark(1, 2, 4, 1, 50, 3, 0, 3, "60%");
+    WAIT_ANY_KEY();
+
+    text_on_new_line(50, 0, "△PCBで、外角はそれととなりあわない");
+    text_on_new_line(50, 0, "2つの内角の和に等しいから");
+    text_on_new_line(50, 0, "∠x=");
+    WAIT_ANY_KEY();
+    text_on_same_line(0, 3, "60%+50%=110%");
+}
+
+// The drawing keeps its 60 and 50 degrees; only the labels change.
+void CadriskTriangles::METHOD_VARIANT_PROBLEM() {
+    clear_screen(1600);
+    XI1 = 38;
+    YI1 = 30;
+    PF_SET_DRAW_WIDTH(5);
+    DRAW_POINT_BETWEEN_PARALLELS_FIGURE();
+    point_between_parallels("50%", "40%");
+    put_text(XI1, YI1, 3, "<せりのさんの問題>");
+    WAIT_ANY_KEY();
+    text_on_new_line(50, 0, "たまおさんの求め方で");
+    WAIT_ANY_KEY();
+    text_on_new_line(50, 0, "∠x=50%+40%=");
+    text_on_same_line(0, 5, "90%");
+}
+
+void CadriskTriangles::DRAW_SUBTRACTED_ANGLE_FIGURE() {
+    invisible_frame(760, 120, 10, 10, 40);
+    grid_point(1, 2, 1);
+    grid_point(5, 0, 9);
+    grid_point(6, 10, 9);
+    grid_point(7, 0, 1);
+    grid_point(8, 10, 1);
+    grid_point(9, 0, 5);
+    grid_point(10, 10, 5);
+    scratch_point(1, 70, 5 * SIZE);
+    meeting_point(3, 1, 0, 5, 6);
+    scratch_point(1, 30, 5 * SIZE);
+    meeting_point(2, 9, 10, 1, 0);
+    PF_SET_DRAW_WIDTH(5);
+    segment(5, 6, 0);
+    segment(9, 10, 0);
+    segment(1, 3, 0);
+    segment(1, 2, 0);
+    show_text_at(X_A(5), Y_A(5) - 48, 0, "l");
+    show_text_at(X_A(9), Y_A(9) - 48, 0, "m");
+    angle_mark(3, 5, 1, 1, 50, 3, 0, 3, "70%");
+    angle_mark(2, 9, 1, 1, 50, 3, 0, 3, "30%");
+    show_text_at(X_A(1) - 14, Y_A(1) + 4, 0, "P");
+    angle_mark(1, 2, 3, 0, 50, 3, 0, 3, "x");
+    parallel_mark(5, 6, 1, 7, 3);
+    parallel_mark(9, 10, 1, 7, 3);
+}
+
+void CadriskTriangles::SUBTRACTED_ANGLE_METHOD() {
+    clear_screen(1600);
+    DRAW_SUBTRACTED_ANGLE_FIGURE();
+    XI1 = 38;
+    YI1 = 30;
+    PF_SET_DRAW_WIDTH(5);
+    put_text(XI1, YI1, 3, "<こんじさんの問題>");
+    WAIT_ANY_KEY();
+
+    text_on_new_line(50, 0, "点Pを通り直線lに平行な直線nをひき、");
+    text_on_new_line(50, 0, "できる角を∠a,∠bとする。");
+    segment(7, 8, 7);
+    show_text_at(X_A(7), Y_A(7) - 48, 7, "n");
+    parallel_mark(7, 8, 1, 7, 3);
+    angle_mark(1, 8, 3, 1, 100, 3, 0, 3, "a");
+    angle_mark(1, 8, 2, 1, 50, 0, 0, 0, "b");
+    WAIT_ANY_KEY();
+
+    text_on_new_line(50, 0, "l∥n で錯角は等しいから　∠a=");
+    text_on_same_line(0, 3, "70%");
+    angle_mark(1, 8, 3, 1, 100, 3, 0, 3, " =70%");
+    WAIT_ANY_KEY();
+
+    text_on_new_line(50, 0, "l∥n,l∥m だから m∥n");
+    text_on_new_line(50, 0, "錯角は等しいから　∠b=");
+    text_on_same_line(0, 3, "30%");
+    angle_mark(1, 8, 2, 1, 50, 0, 0, 0, " =30%");
+    WAIT_ANY_KEY();
+
+    text_on_new_line(50, 0, "∠x=∠a-∠b だから");
+    text_on_new_line(50, 0, "∠x=70%-30%=");
+    text_on_same_line(0, 3, "40%");
+}
+
+void CadriskTriangles::DRAW_ARROWHEAD_FIGURE() {
+    invisible_frame(760, 120, 8, 6, 60);
+    grid_point(2, 4, 1);
+    grid_point(3, 7, 1);
+    grid_point(6, 0, 1);
+    grid_point(7, 8, 1);
+    grid_point(8, 0, 0);
+    point_towards(9, 8, 9 * SIZE, 40 * PI / 180);
+    meeting_point(1, 8, 9, 6, 7);
+    scratch_point(2, 60, 5 * SIZE);
+    meeting_point(5, 8, 9, 2, 0);
+    scratch_point(3, 130, 5 * SIZE);
+    meeting_point(4, 2, 5, 3, 0);
+    PF_SET_DRAW_WIDTH(5);
+    segment(8, 9, 0);
+    segment(6, 7, 0);
+    segment(3, 4, 0);
+    segment(4, 5, 0);
+    show_text_at(X_A(8), Y_A(8) + 4, 0, "l");
+    show_text_at(X_A(6), Y_A(6) - 48, 0, "m");
+    angle_mark(5, 1, 2, 1, 80, 3, 0, 3, "20%");
+    angle_mark(1, 7, 9, 1, 50, 3, 0, 3, "40%");
+    angle_mark(3, 4, 2, 1, 50, 3, 0, 3, "50%");
+    angle_mark(4, 3, 5, 0, 30, 3, 0, 3, "x");
+}
+
+void CadriskTriangles::ARROWHEAD_PROBLEM() {
+    clear_screen(1600);
+    DRAW_ARROWHEAD_FIGURE();
+    XI1 = 38;
+    YI1 = 30;
+    PF_SET_DRAW_WIDTH(5);
+    put_text(XI1, YI1, 3, "<直線lの位置を変えた問題>");
+    WAIT_ANY_KEY();
+
+    text_on_new_line(50, 0, "図のような補助線をひき、できる角を∠yとする。");
+    segment(2, 4, 7);
+    // The arc of y in the colour of the auxiliary line; it uses no outline.
+    angle_mark(2, 3, 4, 1, 70, 7, -1, 7, "y", -16, -30);
+    WAIT_ANY_KEY();
+
+    text_on_new_line(60, 0, "三角形の外角はそれととなりあわない");
+    text_on_new_line(50, 0, "2つの内角の和に等しいから");
+    text_on_new_line(70, 0, "∠y=");
+    WAIT_ANY_KEY();
+    text_on_same_line(0, 3, "40%+20%=60%");
+    angle_mark(2, 3, 4, 1, 70, 7, -1, 7, " =60%", -16, -30);
+    WAIT_ANY_KEY();
+    text_on_new_line(70, 0, "∠x=");
+    WAIT_ANY_KEY();
+    text_on_same_line(0, 3, "60%+50%=");
+    text_on_same_line(0, 5, "110%");
+    WAIT_ANY_KEY();
+    put_text(XI1, 540, 0, "教科書P110 基本の問題 をしなさい。");
+}
+
+}  // namespace lessons

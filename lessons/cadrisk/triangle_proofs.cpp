@@ -1,0 +1,166 @@
+// Section 3, items 2 and 3: the proofs of the interior angle sum and of the
+// exterior angle property, each on the auxiliary parallel through C, with
+// answer boxes revealed one per key.
+#include "lessons/cadrisk/triangles.h"
+
+namespace lessons {
+
+namespace {
+
+constexpr Piece kAngleSumExplanation[] = {
+    // The first line holds nothing before box 1.
+    line(60, 0, ""),
+    box_same(10, 1, 108, "①"),
+    same(4, 0, "は等しいから　∠a＝"),
+    box_same(10, 2, 108, "②"),
+    line(60, 0, "同様に　∠b="),
+    box_same(10, 3, 108, "③"),
+    same(40, 0, "よって"),
+    line(60, 3, " ∠a+∠b+∠c"),
+    line(60, 3, "="),
+    box_same(10, 4, 288, "④"),
+    same(0, 5, "=180%").then_wait(),
+};
+
+constexpr Reveal kAngleSumAnswers[] = {
+    {1, 108, "錯角"},
+    {2, 108, "∠d"},
+    {3, 108, "∠e"},
+    {4, 288, "∠d+∠e+∠c"},
+};
+
+constexpr Piece kExteriorAngleProof[] = {
+    box_line(60, 2, 108, "①"),
+    same(4, 0, "は等しいから　∠a＝"),
+    box_same(0, 3, 108, "②"),
+    box_line(60, 4, 108, "③"),
+    same(4, 0, "は等しいから　∠b＝"),
+    box_same(0, 5, 108, "④"),
+    line(50, 0, "よって、"),
+    line(60, 0, "∠ACE="),
+    box_same(0, 6, 180, "⑤"),
+    same(0, 0, "=∠a+∠b").then_wait(),
+};
+
+constexpr Reveal kExteriorAngleAnswers[] = {
+    {2, 108, "錯角"},
+    {3, 108, "∠d"},
+    {4, 108, "同位角"},
+    {5, 108, "∠e"},
+    {6, 180, "∠d+∠e"},
+};
+
+}  // namespace
+
+void CadriskTriangles::DRAW_ANGLE_SUM_PROOF_FIGURE() {
+    place_triangle(680, 120, 10, 40);
+    // D and E on the line through C parallel to AB.
+    X_A(7) = 2 * X_A(6) - X_A(4);
+    Y_A(7) = 2 * Y_A(6) - Y_A(4);
+    X_A(8) = 2 * X_A(5) - X_A(4);
+    Y_A(8) = 2 * Y_A(5) - Y_A(4);
+    segment(1, 2, 0);
+    segment(2, 3, 0);
+    segment(3, 1, 0);
+    triangle_letters();
+    triangle_sectors("a", "b", "c");
+}
+
+void CadriskTriangles::INTERIOR_ANGLE_SUM_PROOF() {
+    clear_screen(1600);
+    DRAW_ANGLE_SUM_PROOF_FIGURE();
+    XI1 = 38;
+    YI1 = 30;
+    PF_SET_DRAW_WIDTH(5);
+    put_text(XI1, YI1, 3, "問　三角形の内角の和は180%であることを説明しなさい。");
+    text_on_new_line(50, 3, "<説明>");
+    T_A(5) = XI2;
+    F_A(5) = YI1;
+    WAIT_ANY_KEY();
+
+    text_on_new_line(50, 0, "辺ABに平行な直線DEをひき、");
+    segment(4, 7, 0);
+    segment(7, 3, 0);
+    letter_d_above(7);
+    segment(4, 8, 0);
+    segment(8, 3, 0);
+    letter_e_below(8);
+    parallel_mark(1, 2, 6, 4, 3);
+    parallel_mark(7, 8, 9, 3, 3);
+    WAIT_ANY_KEY();
+
+    text_on_new_line(50, 0, "できる角を∠d,∠eとする。");
+    angle_mark(3, 7, 6, 1, 50, 3, 0, 3, "d");
+    angle_mark(3, 5, 8, 1, 50, 3, 0, 3, "e");
+    WAIT_ANY_KEY();
+    // The angles at C take the colours of the angles they equal.
+    angle_mark(3, 5, 8, 0, 50, 3, 0, 5, "e");
+    WAIT_ANY_KEY();
+    angle_mark(3, 7, 6, 0, 50, 3, 0, 3, "d");
+    WAIT_ANY_KEY();
+
+    put_pieces(kAngleSumExplanation);
+    reveal_answers(kAngleSumAnswers, true);
+
+    text_on_new_line(60, 3, "<ポイント>");
+    text_on_new_line(50, 5, "証明");
+    text_on_same_line(0, 0, "…正しいとわかっている性質を根拠に説明すること");
+    show_text_at(T_A(5), F_A(5), 5, "<証明>");
+    text_on_new_line(50, 5, "補助線");
+    text_on_same_line(0, 0, "…ひいた直線DE");
+}
+
+void CadriskTriangles::DRAW_EXTERIOR_ANGLE_PROOF_FIGURE() {
+    place_triangle(640, 180, 14, 35);
+    // D: CD parallel to BA and half as long; E on BC extended.
+    X_A(7) = 2 * X_A(6) - X_A(4);
+    Y_A(7) = 2 * Y_A(6) - Y_A(4);
+    X_A(8) = X_A(3) + SIZE * 4;
+    Y_A(8) = Y_A(3);
+    segment(1, 2, 0);
+    segment(2, 8, 0);
+    segment(3, 1, 0);
+    triangle_letters();
+    show_text_at(X_A(8), Y_A(8) + 4, 0, "E");
+    triangle_sectors("a", "b", "c");
+}
+
+void CadriskTriangles::EXTERIOR_ANGLE_PROOF() {
+    clear_screen(1600);
+    DRAW_EXTERIOR_ANGLE_PROOF_FIGURE();
+    XI1 = 38;
+    YI1 = 30;
+    PF_SET_DRAW_WIDTH(5);
+    put_text(XI1, YI1, 3, "問　△ABCの辺BCを延長した直線上の点をEとすると、");
+    text_on_new_line(50, 3, "∠ACE=∠a+∠bであることを証明しなさい。");
+    text_on_new_line(50, 3, "<証明>");
+    WAIT_ANY_KEY();
+
+    letter_d_above(7);
+    segment(7, 3, 0);
+    parallel_mark(1, 2, 6, 4, 3);
+    parallel_mark(7, 3, 1, 1, 3);
+    text_on_new_line(60, 0, "辺ABに");
+    put_piece(box_same(10, 1, 252, ""));
+    text_on_same_line(4, 0, "をひき、");
+    WAIT_ANY_KEY();
+    reveal_answer(1, 252, "平行な直線DC");
+    WAIT_ANY_KEY();
+
+    text_on_new_line(60, 0, "できる角を∠d,∠eとする。");
+    angle_mark(3, 7, 6, 1, 50, 3, 0, 3, "d");
+    angle_mark(3, 8, 7, 1, 50, 3, 0, 3, "e");
+    WAIT_ANY_KEY();
+    angle_mark(3, 8, 7, 0, 50, 3, 0, 5, "e");
+    WAIT_ANY_KEY();
+    angle_mark(3, 7, 6, 0, 50, 3, 0, 3, "d");
+    WAIT_ANY_KEY();
+
+    put_pieces(kExteriorAngleProof);
+    reveal_answers(kExteriorAngleAnswers, true);
+
+    text_on_new_line(50, 5, "<ポイント>");
+    text_on_new_line(50, 3, "三角形の外角は、それととなり合わない2つの内角の和に等しい。");
+}
+
+}  // namespace lessons

@@ -1,0 +1,113 @@
+// Cadrisk, sections 3 to 5: the angles of triangles and polygons and the
+// answer sheets of the elementary problems.  The program's class derives from
+// this one and runs these items from its sub-menus.
+#pragma once
+
+#include <span>
+
+#include "lessons/common/lesson_base.h"
+
+namespace lessons {
+
+class CadriskTriangles : public LessonBase {
+public:
+    using LessonBase::LessonBase;
+
+    // Scratch point number of the figures (the other ends of a parallel mark
+    // in M and N), and the side lengths of the pentagon of exercise 10.
+    float M = 0, R2 = 0, R3 = 0;
+
+    // A row of an answer sheet of section 5.
+    struct SheetRow;
+
+protected:
+    // --- section 3: the interior and exterior angles of a triangle ---------
+    // triangle_task.cpp
+    void TRIANGLE_TASK1();
+    void DRAW_TRIANGLE_TASK_FIGURE();
+    // triangle_proofs.cpp
+    void INTERIOR_ANGLE_SUM_PROOF();
+    void DRAW_ANGLE_SUM_PROOF_FIGURE();
+    void EXTERIOR_ANGLE_PROOF();
+    void DRAW_EXTERIOR_ANGLE_PROOF_FIGURE();
+    // triangle_summary.cpp
+    void TRIANGLE_ANGLES_SUMMARY();
+    void DRAW_QUESTION7_FIGURES();
+    void QUESTION8_ANSWER();
+    void DRAW_QUESTION8_FIGURE();
+
+    // --- section 4: polygons and the angle at a point ----------------------
+    // polygon_angles.cpp
+    void POLYGON_ANGLE_SUMS();
+    void QUESTION10_ANSWER();
+    void DRAW_QUESTION10_FIRST_POLYGON();
+    void DRAW_QUESTION10_SECOND_POLYGON();
+    // pupils_methods.cpp
+    void DRAW_POINT_BETWEEN_PARALLELS_FIGURE();
+    void PARALLEL_THROUGH_P_METHOD();
+    void EXTEND_AP_METHOD();
+    void METHOD_VARIANT_PROBLEM();
+    void DRAW_SUBTRACTED_ANGLE_FIGURE();
+    void SUBTRACTED_ANGLE_METHOD();
+    void DRAW_ARROWHEAD_FIGURE();
+    void ARROWHEAD_PROBLEM();
+
+    // --- section 5: the elementary problems (elementary_problems.cpp) -------
+    void BASIC_PROBLEMS_1_2();
+    void BASIC_PROBLEMS_3_4();
+
+private:
+    // Points of X(), Y() are named by their number throughout.
+    //
+    // The triangle of section 3: an invisible frame at (ggx, ggy) of `yoko`
+    // by 10 cells of `size`, its centre O the grid point (5, 5) in point 0,
+    // A, B, C at 70, 210 and 330 degrees on the circle of 5 cells about it
+    // (points 1 to 3) and the midpoints of AB, BC and CA (points 4 to 6).
+    void place_triangle(float ggx, float ggy, float yoko, float size);
+    // A sector of the triangle: radius 50, outlined in colour 0.
+    void triangle_sector(float vertex, float ray1, float ray2, float fill, const char* label);
+    // The sectors at A, B and C in the colours 3, 5 and 7.
+    void triangle_sectors(const char* a, const char* b, const char* c);
+    // The letters A, B and C at their vertices, and D, E at their points.
+    void triangle_letters();
+    void letter_d_above(float point);
+    void letter_e_below(float point);
+
+    // An invisible frame: at (ggx, ggy), `yoko` by `tate` cells of `size`.
+    void invisible_frame(float ggx, float ggy, float yoko, float tate, float size);
+    // Point k given in grid units, taken to the screen in place.
+    void grid_point(float k, float gx, float gy);
+    // Point k `length` from point `from` in the direction `radians`
+    // (counterclockwise, y up).
+    void point_towards(float k, float from, float length, float radians);
+    // The scratch point 0: `length` from point `from` at `degrees`.
+    void scratch_point(float from, float degrees, float length);
+    // Point k where the line through points a and b meets the line through
+    // c and d.
+    void meeting_point(float k, float a, float b, float c, float d);
+
+    // The segment between two points in `colour`.
+    void segment(float from, float to, float colour);
+    // A dotted straight line of 37 dots from one point to another.
+    void dotted_segment(float from, float to);
+    // The angle mark at `vertex` swept counterclockwise from the ray to
+    // `ray1` to the ray to `ray2`: `honsu` 0 a filled sector, 1 an arc.  A
+    // negative `outline` leaves CCC2 as it is.
+    void angle_mark(float vertex, float ray1, float ray2, float honsu, float nagasa, float label_colour,
+                    float outline, float colour, const char* label, float dx = 0, float dy = 0);
+    // The ">" of a parallel line on the segment from one point to another,
+    // its tip beyond the point dividing it `ra` : `rb`.
+    void parallel_mark(float from, float to, float ra, float rb, float colour);
+    // A filled box of the background colour from (x1, y1) to (x2, y2).
+    void erase_box(float x1, float y1, float x2, float y2);
+    // Points 1 to 10 of the figure of the point between two parallels, with
+    // its given angles labelled.
+    void point_between_parallels(const char* at_l, const char* at_m);
+    // A box of an answer sheet at (X, Y) through DRAW_TEXT_BOX; the cursor
+    // then stands at its right edge, on its top.
+    void sheet_box(float width, float height, float text_colour, float border, float fill, const char* text);
+    // A sheet: the clear, the header box and the rows.
+    void answer_sheet(std::span<const SheetRow> rows);
+};
+
+}  // namespace lessons
