@@ -1,6 +1,9 @@
-// Cadrisk, sections 3 to 5, driven headless.
+// Cadrisk, sections 3 to 5, driven headless: every item's key waits and its
+// closing text, the figure points, the angle marks, the revealed boxes of the
+// two proofs and the answer sheets.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -9,6 +12,7 @@
 #include "support/test_support.h"
 
 using pf::Op;
+using testing_support::DrawnText;
 
 namespace {
 
@@ -20,7 +24,7 @@ public:
 protected:
     void MAIN_MENU() override {
         for (;;) {
-            AA_S = "item";
+            AA_S = "①";
             ASK_AT_STATUS_LINE();
             CLEAR_STATUS_LINE();
             switch (pf::PF_TO_INT32(AINP)) {
@@ -44,19 +48,342 @@ protected:
     }
 };
 
-TEST(CadriskTrianglesShots, WritesScreens) {
-    const char* dir = std::getenv("CADRISK_SHOTS");
-    if (!dir) GTEST_SKIP();
-    for (int item : {31, 32, 33, 34, 35, 41, 42, 43, 44, 45, 46, 47, 51, 52}) {
-        pf::HeadlessPlatform platform;
-        platform.type(std::to_string(item) + "{Enter}" + std::string(14, 'x'));
-        ItemRunner program(platform);
-        int shot = 0;
-        platform.on_key([&](const pf::Sjis&) {
-            platform.write_png(std::string(dir) + "/" + std::to_string(item) + "_" + std::to_string(++shot) + ".png");
-        });
-        program.run();
+// A run of one item: screens[0] is what the item drew up to its first key
+// wait, screens.back() what it drew after its last key, with the line of
+// items under it.
+struct ItemRun {
+    std::unique_ptr<pf::HeadlessPlatform> platform;
+    std::unique_ptr<ItemRunner> program;
+    std::vector<std::vector<Op>> screens;
+};
+
+ItemRun run_item(int section, int item, int keys) {
+    ItemRun r;
+    r.platform = std::make_unique<pf::HeadlessPlatform>();
+    std::string choose = std::to_string(section) + std::to_string(item) + "{Enter}";
+    r.platform->type(choose + std::string(static_cast<std::size_t>(keys), 'x'));
+    r.platform->keep_display_list(true);
+    r.program = std::make_unique<ItemRunner>(*r.platform);
+    auto* p = r.platform.get();
+    r.platform->on_key([&r, p](const pf::Sjis&) { r.screens.push_back(p->take_ops()); });
+    r.program->run();
+    r.platform->on_key(nullptr);
+    r.screens.erase(r.screens.begin(), r.screens.begin() + 3);
+    return r;
+}
+
+bool on_screen(const DrawnText& t) { return t.y < 900; }
+
+std::vector<DrawnText> visible_texts(const std::vector<Op>& ops) {
+    std::vector<DrawnText> out;
+    for (const auto& t : testing_support::texts_of(ops)) {
+        if (on_screen(t)) out.push_back(t);
+    }
+    return out;
+}
+
+std::string visible_joined(const std::vector<Op>& ops) {
+    std::string s;
+    for (const auto& t : visible_texts(ops)) s += t.text;
+    return s;
+}
+
+std::vector<Op> all_ops(const ItemRun& r) {
+    std::vector<Op> out;
+    for (const auto& s : r.screens) out.insert(out.end(), s.begin(), s.end());
+    return out;
+}
+
+int count_char(const std::vector<Op>& ops, const char* ch, float x, float y) {
+    int n = 0;
+    for (const auto& t : testing_support::texts_of(ops)) n += t.text == ch && t.x == x && t.y == y;
+    return n;
+}
+
+int key_waits(const std::vector<Op>& ops) { return count_char(ops, "何", 128, 666); }
+int item_lines_drawn(const std::vector<Op>& ops) { return count_char(ops, "①", 16, 666); }
+
+bool full_clear(const Op& op) {
+    return op.kind == Op::Kind::Box && op.x1 == 0 && op.y1 == 0 && op.colour == 15 && op.y2 == 1800;
+}
+
+// The text of one line from x on, in one colour (an italic letter stands a
+// little lower and is not part of it).
+std::string line_from(const std::vector<Op>& ops, float x, float y, int colour) {
+    std::string s;
+    for (const auto& t : visible_texts(ops)) {
+        if (t.y == y && t.colour == colour && t.x >= x) s += t.text;
+    }
+    return s;
+}
+
+// ---------------------------------------------------------------------------
+// Every item: its key waits, its full clear and its width, and the text it
+// closes with after its last key, with no clear before the line of items.
+
+struct ItemCase {
+    int section, item, waits;
+    float clear_width;
+    float x, y;
+    int colour;
+    const char* closing;  // as drawn: "-" and "+" are strokes, a blank draws nothing
+};
+
+const ItemCase kItems[] = {
+    {3, 1, 3, 1760, 38, 300, 5, "AB∥DE"},
+    {3, 2, 10, 1600, 38, 580, 0, "…ひいた直線DE"},
+    {3, 3, 12, 1600, 38, 580, 3, "三角形の外角は、それととなり合わない2つの内角の和に等しい。"},
+    {3, 4, 11, 1600, 38, 530, 7, "教科書P106問8　をしなさい。"},
+    {3, 5, 8, 1600, 38, 430, 3, "=∠∠d∠e=180°"},
+    {4, 1, 8, 1600, 94, 540, 7, "教科書P106問10　をしなさい。"},
+    {4, 2, 8, 1600, 121, 510, 5, "110°"},
+    {4, 3, 4, 1600, 38, 430, 3, "110°"},
+    {4, 4, 4, 1600, 38, 280, 3, "60°50°=110°"},
+    {4, 5, 2, 1600, 38, 130, 5, "90°"},
+    {4, 6, 4, 1600, 38, 380, 3, "40°"},
+    {4, 7, 6, 1600, 38, 540, 0, "教科書P110基本の問題をしなさい。"},
+    {5, 1, 1, 1760, 82, 290, 5, "40°"},
+    {5, 2, 1, 1760, 82, 490, 5, "36°"},
+};
+
+class Item : public ::testing::TestWithParam<ItemCase> {};
+
+TEST_P(Item, KeyWaitsAndClosingText) {
+    const ItemCase& c = GetParam();
+    ItemRun r = run_item(c.section, c.item, c.waits);
+    ASSERT_EQ(r.screens.size(), static_cast<std::size_t>(c.waits) + 1);
+    auto ops = all_ops(r);
+    EXPECT_EQ(key_waits(ops), c.waits);
+    EXPECT_EQ(visible_joined(ops).find("エラー"), std::string::npos);
+    // One full clear, as the item starts.
+    int clears = 0;
+    for (const auto& op : ops) {
+        if (!full_clear(op)) continue;
+        ++clears;
+        EXPECT_EQ(op.x2, c.clear_width);
+    }
+    EXPECT_EQ(clears, 1);
+    int first_clears = 0;
+    for (const auto& op : r.screens[0]) first_clears += full_clear(op);
+    EXPECT_EQ(first_clears, 1);
+    const auto& last = r.screens.back();
+    EXPECT_EQ(key_waits(last), 0);
+    EXPECT_EQ(item_lines_drawn(last), 1);
+    EXPECT_EQ(line_from(last, c.x, c.y, c.colour), c.closing);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, Item, ::testing::ValuesIn(kItems), [](const auto& info) {
+    return "S" + std::to_string(info.param.section) + "I" + std::to_string(info.param.item);
+});
+
+// ---------------------------------------------------------------------------
+// Figure points
+
+struct Point {
+    int index;
+    float x, y;
+};
+
+void expect_points(const ItemRunner& p, const std::vector<Point>& points) {
+    for (const auto& pt : points) {
+        EXPECT_NEAR(p.X_A(pt.index), pt.x, 0.011f) << "X(" << pt.index << ")";
+        EXPECT_NEAR(p.Y_A(pt.index), pt.y, 0.011f) << "Y(" << pt.index << ")";
     }
 }
+
+struct FigureCase {
+    const char* name;
+    int section, item;
+    int keys;  // the run ends at this key wait
+    std::vector<Point> points;
+};
+
+const FigureCase kFigures[] = {
+    {"TriangleTask", 3, 1, 0,
+     {{0, 800.00f, 320.00f}, {1, 868.40f, 132.06f}, {2, 626.79f, 420.00f}, {3, 973.20f, 420.00f},
+      {4, 747.60f, 276.03f}, {5, 800.00f, 420.00f}, {6, 920.80f, 276.03f}, {7, 1094.01f, 276.03f},
+      {8, 852.40f, 563.97f}}},
+    {"AngleSumProof", 3, 2, 0,
+     {{0, 880.00f, 320.00f}, {1, 948.40f, 132.06f}, {2, 706.79f, 420.00f}, {3, 1053.20f, 420.00f},
+      {4, 827.60f, 276.03f}, {5, 880.00f, 420.00f}, {6, 1000.80f, 276.03f}, {7, 1174.01f, 276.03f},
+      {8, 932.40f, 563.97f}}},
+    {"ExteriorAngleProof", 3, 3, 0,
+     {{0, 815.00f, 355.00f}, {1, 874.85f, 190.55f}, {2, 663.45f, 442.50f}, {3, 966.55f, 442.50f},
+      {4, 769.15f, 316.53f}, {5, 815.00f, 442.50f}, {6, 920.70f, 316.53f}, {7, 1072.26f, 316.53f},
+      {8, 1106.55f, 442.50f}}},
+    {"Question7", 3, 4, 0,
+     {{0, 895.00f, 205.00f}, {1, 954.85f, 40.55f}, {2, 743.45f, 292.50f}, {3, 1046.55f, 292.50f},
+      {4, 849.15f, 166.53f}, {5, 895.00f, 292.50f}, {6, 1000.70f, 166.53f}, {7, 1152.26f, 166.53f},
+      {8, 1186.55f, 292.50f}}},
+    {"Question8", 3, 5, 0,
+     {{0, 840.00f, 320.00f}, {1, 908.40f, 132.06f}, {2, 666.79f, 420.00f}, {3, 1013.20f, 420.00f},
+      {7, 666.79f, 132.06f}, {8, 1013.20f, 132.06f}}},
+    // The first polygon stands alone until the third key.
+    {"Question10Quadrilateral", 4, 2, 1,
+     {{0, 760, 250}, {2, 1000, 250}, {3, 972.22f, 92.43f}, {4, 852.29f, 88.24f}, {1, 751.21f, 250},
+      {5, 1006.95f, 289.39f}, {6, 965.27f, 53.04f}, {7, 812.31f, 86.85f}, {8, 711.21f, 250}}},
+    {"Question10Pentagon", 4, 2, 8,
+     {{0, 760, 560}, {2, 960, 560}, {3, 1007.88f, 428.44f}, {4, 852.00f, 338.44f}, {5, 749.15f, 461.01f},
+      {11, 790.19f, 573.77f}, {1, 785.18f, 560}, {6, 1000, 560}, {7, 1021.56f, 390.86f},
+      {8, 817.36f, 318.44f}, {9, 723.44f, 491.65f}, {10, 798.86f, 597.59f}}},
+    {"PointBetweenParallels", 4, 3, 0,
+     {{1, 840, 480}, {2, 1080, 480}, {5, 760, 160}, {6, 1160, 160}, {7, 760, 480}, {8, 1160, 480},
+      {3, 1024.75f, 160}, {4, 937.83f, 310.56f}, {9, 760, 310.56f}, {10, 1160, 310.56f}}},
+    {"SubtractedAngle", 4, 6, 0,
+     {{1, 840, 480}, {5, 760, 160}, {6, 1160, 160}, {9, 760, 320}, {10, 1160, 320}, {7, 760, 480},
+      {8, 1160, 480}, {3, 956.47f, 160}, {2, 1117.13f, 320}}},
+    {"Arrowhead", 4, 7, 0,
+     {{8, 760, 480}, {6, 760, 420}, {7, 1240, 420}, {2, 1000, 420}, {3, 1180, 420},
+      {9, 1173.66f, 132.89f}, {1, 831.51f, 420}, {5, 1158.33f, 145.76f}, {4, 1073.37f, 292.92f}}},
+};
+
+class Figure : public ::testing::TestWithParam<FigureCase> {};
+
+TEST_P(Figure, Points) {
+    const FigureCase& c = GetParam();
+    ItemRun r = run_item(c.section, c.item, c.keys);
+    expect_points(*r.program, c.points);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, Figure, ::testing::ValuesIn(kFigures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CadriskFigures, Frames) {
+    ItemRun r = run_item(3, 1, 0);
+    EXPECT_EQ(r.program->GX1, 600);
+    EXPECT_EQ(r.program->GY1, 120);
+    EXPECT_EQ(r.program->GX2, 1000);
+    EXPECT_EQ(r.program->GY2, 520);
+    EXPECT_EQ(r.program->R1, 200);
+    ItemRun q = run_item(4, 2, 8);
+    EXPECT_EQ(q.program->GY1, 360);
+    EXPECT_EQ(q.program->R1, 3.5f);
+    EXPECT_EQ(q.program->R2, 4.5f);
+    EXPECT_EQ(q.program->R3, 4);
+}
+
+// The frames are invisible: a figure draws its segments and marks only.
+TEST(CadriskFigures, NoGridLines) {
+    for (auto [section, item] : {std::pair{3, 1}, {3, 2}, {3, 3}, {3, 4}, {3, 5}, {4, 3}, {4, 6}, {4, 7}}) {
+        ItemRun r = run_item(section, item, 0);
+        for (const auto& op : r.screens[0]) {
+            if (op.kind == Op::Kind::Line) {
+                EXPECT_EQ(op.width, 5) << section << "." << item;
+                EXPECT_NE(op.colour, 14);
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Angle marks: every mark an item draws, as the circle it is drawn with.
+// A sector is the radius NAGASA filled, an arc lies 8 inside it; the mark
+// starts at the first ray's direction and sweeps counterclockwise.
+
+struct Mark {
+    float x, y;      // vertex
+    float r;         // as drawn
+    float from;      // direction of the first ray, degrees counterclockwise
+    float swept;     // degrees
+    bool filled;
+    int colour;      // fill of a sector, colour of an arc
+};
+
+struct MarkCase {
+    const char* name;
+    int section, item, keys;
+    std::vector<Mark> marks;  // in drawing order
+};
+
+float norm360(float d) {
+    d = std::fmod(d, 360.0f);
+    return d < 0 ? d + 360 : d;
+}
+
+const MarkCase kMarks[] = {
+    {"TriangleTask", 3, 1, 3,
+     {{868.40f, 132.06f, 50, 230, 60, true, 3}, {626.79f, 420, 50, 0, 50, true, 5},
+      {973.20f, 420, 50, 110, 70, true, 7}, {868.40f, 132.06f, 50, 230, 60, true, 3},
+      {973.20f, 420, 50, 50, 60, true, 3}, {626.79f, 420, 50, 0, 50, true, 5},
+      {973.20f, 420, 50, 180, 50, true, 5}}},
+    {"AngleSumProof", 3, 2, 10,
+     {{948.40f, 132.06f, 50, 230, 60, true, 3}, {706.79f, 420, 50, 0, 50, true, 5},
+      {1053.20f, 420, 50, 110, 70, true, 7}, {1053.20f, 420, 42, 50, 60, false, 3},
+      {1053.20f, 420, 42, 180, 50, false, 3}, {1053.20f, 420, 50, 180, 50, true, 5},
+      {1053.20f, 420, 50, 50, 60, true, 3}}},
+    {"ExteriorAngleProof", 3, 3, 12,
+     {{874.85f, 190.55f, 50, 230, 60, true, 3}, {663.45f, 442.5f, 50, 0, 50, true, 5},
+      {966.55f, 442.5f, 50, 110, 70, true, 7}, {966.55f, 442.5f, 42, 50, 60, false, 3},
+      {966.55f, 442.5f, 42, 0, 50, false, 3}, {966.55f, 442.5f, 50, 0, 50, true, 5},
+      {966.55f, 442.5f, 50, 50, 60, true, 3}}},
+    {"Question7", 3, 4, 11,
+     {{954.85f, 40.55f, 50, 230, 60, true, 3}, {743.45f, 292.5f, 50, 0, 50, true, 5},
+      {1046.55f, 292.5f, 50, 50, 60, true, 3}, {1046.55f, 292.5f, 50, 0, 50, true, 5}}},
+    {"Question8", 3, 5, 8,
+     {{908.40f, 132.06f, 50, 230, 60, true, 3}, {666.79f, 420, 50, 0, 50, true, 5},
+      {1013.20f, 420, 50, 110, 70, true, 7}, {908.40f, 132.06f, 42, 180, 50, false, 3},
+      {908.40f, 132.06f, 42, 290, 70, false, 3}, {908.40f, 132.06f, 50, 180, 50, true, 5},
+      {908.40f, 132.06f, 50, 290, 70, true, 7}}},
+    {"Question10", 4, 2, 8,
+     {{972.22f, 92.43f, 32, 100, 78, false, 3}, {852.29f, 88.24f, 32, 178, 60, false, 3},
+      {751.21f, 250, 32, 58, 122, false, 3}, {1000, 250, 32, 180, 100, false, 5},
+      {785.18f, 560, 32, 290, 70, false, 3}, {1007.88f, 428.44f, 32, 70, 80, false, 3},
+      {852.00f, 338.44f, 32, 150, 80, false, 3}, {749.15f, 461.01f, 32, 230, 60, false, 3},
+      {960, 560, 32, 70, 110, false, 5}, {960, 560, 40, 0, 70, true, 3}, {960, 560, 40, 0, 70, true, 3}}},
+    {"ParallelThroughP", 4, 3, 4,
+     {{937.83f, 310.56f, 30, 310, 110, true, 3}, {1024.75f, 160, 42, 180, 60, false, 3},
+      {1080, 480, 42, 130, 50, false, 3}, {937.83f, 310.56f, 62, 0, 60, false, 3},
+      {937.83f, 310.56f, 62, 310, 50, false, 0}, {937.83f, 310.56f, 62, 0, 60, false, 3},
+      {937.83f, 310.56f, 62, 310, 50, false, 0}}},
+    {"ExtendAP", 4, 4, 4,
+     {{937.83f, 310.56f, 30, 310, 110, true, 3}, {1024.75f, 160, 42, 180, 60, false, 3},
+      {1080, 480, 42, 130, 50, false, 3}, {840, 480, 42, 0, 60, false, 3}}},
+    {"MethodVariant", 4, 5, 2,
+     {{937.83f, 310.56f, 30, 310, 110, true, 3}, {1024.75f, 160, 42, 180, 60, false, 3},
+      {1080, 480, 42, 130, 50, false, 3}}},
+    {"SubtractedAngle", 4, 6, 4,
+     {{956.47f, 160, 42, 180, 70, false, 3}, {1117.13f, 320, 42, 180, 30, false, 3},
+      {840, 480, 50, 30, 40, true, 3}, {840, 480, 92, 0, 70, false, 3}, {840, 480, 42, 0, 30, false, 0},
+      {840, 480, 92, 0, 70, false, 3}, {840, 480, 42, 0, 30, false, 0}}},
+    {"Arrowhead", 4, 7, 6,
+     {{1158.33f, 145.76f, 72, 220, 20, false, 3}, {831.51f, 420, 42, 0, 40, false, 3},
+      {1180, 420, 42, 130, 50, false, 3}, {1073.37f, 292.92f, 30, 310, 110, true, 3},
+      {1000, 420, 62, 0, 60, false, 7}, {1000, 420, 62, 0, 60, false, 7}}},
+};
+
+class AngleMarks : public ::testing::TestWithParam<MarkCase> {};
+
+TEST_P(AngleMarks, VertexRaysAndSweep) {
+    const MarkCase& c = GetParam();
+    ItemRun r = run_item(c.section, c.item, c.keys);
+    std::vector<const Op*> drawn;
+    auto ops = all_ops(r);
+    for (const auto& op : ops) {
+        // Dots of the dotted lines and of the cursor are small.
+        if (op.kind == Op::Kind::Circle && op.r > 5 && op.y1 < 657) drawn.push_back(&op);
+    }
+    ASSERT_EQ(drawn.size(), c.marks.size());
+    for (std::size_t i = 0; i < c.marks.size(); ++i) {
+        const Mark& m = c.marks[i];
+        const Op& op = *drawn[i];
+        SCOPED_TRACE("mark " + std::to_string(i + 1));
+        EXPECT_NEAR(op.x1, m.x, 0.011f);
+        EXPECT_NEAR(op.y1, m.y, 0.011f);
+        EXPECT_EQ(op.r, m.r);
+        // The start fraction belongs to the second ray, the end to the first.
+        EXPECT_NEAR(norm360((1 - op.end) * 360 - m.from + 180) - 180, 0, 0.05f);
+        EXPECT_NEAR(norm360((op.end - op.start) * 360), m.swept, 0.05f);
+        EXPECT_EQ(op.filled, m.filled);
+        if (m.filled) {
+            EXPECT_EQ(op.fill, m.colour);
+            EXPECT_EQ(op.colour, 0);
+        } else {
+            EXPECT_EQ(op.colour, m.colour);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, AngleMarks, ::testing::ValuesIn(kMarks),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
