@@ -27,15 +27,10 @@ void Belmora::place_bisector_points() {
     }
 }
 
-float Belmora::point_distance(float from, float to) {
-    float dx = X_A(from) - X_A(to), dy = Y_A(from) - Y_A(to);
-    return std::sqrt(dx * dx + dy * dy);
-}
-
 // Rays OX and OY with the letters X, Y and O.
 void Belmora::arms_with_labels() {
-    line_between(4, 0);
-    line_between(5, 0);
+    segment(4, 0);
+    segment(5, 0);
     show_text_at(X_A(4) - 60, Y_A(4), 0, "X");
     show_text_at(X_A(5) - 30, Y_A(5) + 8, 0, "Y");
     show_text_at(X_A(0) - 30, Y_A(0) - 8, 0, "O");
@@ -46,23 +41,7 @@ void Belmora::label_a_and_b() {
     show_text_at(X_A(2) - 30, Y_A(2) + 8, 0, "B");
 }
 
-// The angle at point `vertex` between the rays to points ray1 and ray2.
-void Belmora::angle_rays(float vertex, float ray1, float ray2, float iti) {
-    set_angle(vertex, ray1, ray2);
-    ITI = iti;
-    COMPUTE_ANGLE_RAYS();
-}
-
-// A filled dot inside the angle, on its bisector.
-void Belmora::angle_dot(float vertex, float ray1, float ray2, float distance, float radius, float colour) {
-    angle_rays(vertex, ray1, ray2, 1);
-    NAGASA = distance;
-    PF_CIRCLE(ZX0 + NAGASA * std::cos(HH5), ZY0 - NAGASA * std::sin(HH5), radius, colour, 0, 0, 1);
-}
-
 void Belmora::BISECTOR_CONSTRUCTION() {
-    auto dot_at = [this](float k) { PF_CIRCLE(X_A(k), Y_A(k), 7, 7, 0, 0, 1); };
-
     clear_screen();
     PF_SET_DRAW_WIDTH(5);
     XI1 = 32;
@@ -72,12 +51,12 @@ void Belmora::BISECTOR_CONSTRUCTION() {
     Y = YI1;
     AA_S = " ∠XOYの二等分線を作図しなさい。";
     SHOW_TEXT();
-    frame(XI1 + 288, YI1 + 108, 12, 8, 48);
+    grid_origin(XI1 + 288, YI1 + 108, 12, 8, 48);
     place_bisector_points();
     arms_with_labels();
     WAIT_ANY_KEY();
 
-    dot_at(0);
+    dot(0, 7, 7);
     angle_rays(0, 2, 1, -1);
     PF_CIRCLE(X_A(0), Y_A(0), R1, 3, HH1 - 0.04f, 0.04f);
     WAIT_ANY_KEY();
@@ -85,13 +64,13 @@ void Belmora::BISECTOR_CONSTRUCTION() {
     label_a_and_b();
     WAIT_ANY_KEY();
 
-    dot_at(1);
+    dot(1, 7, 7);
     R = point_distance(1, 3);
     angle_rays(1, 2, 3, 1);
     PF_CIRCLE(X_A(1), Y_A(1), R, 3, HH2 - 0.03f, HH2 + 0.04f);
     WAIT_ANY_KEY();
 
-    dot_at(2);
+    dot(2, 7, 7);
     R = point_distance(2, 3);
     angle_rays(2, 1, 3, 1);
     PF_CIRCLE(X_A(2), Y_A(2), R, 3, HH2 - 0.04f, HH2 + 0.04f);
@@ -100,14 +79,14 @@ void Belmora::BISECTOR_CONSTRUCTION() {
     show_text_at(X_A(3) + 8, Y_A(3) + 8, 0, "C");
     WAIT_ANY_KEY();
 
-    line_between(6, 0);
+    segment(6, 0);
 }
 
 // The finished construction on a frame with its top-left corner at
 // (ggx, ggy), arcs in colour 0 and without the compass dots.
 void Belmora::bisector_figure_at(float ggx, float ggy) {
     PF_SET_DRAW_WIDTH(5);
-    frame(ggx, ggy, 10, 8, 50);
+    grid_origin(ggx, ggy, 10, 8, 50);
     place_bisector_points();
     arms_with_labels();
     angle_rays(0, 2, 1, -1);
@@ -120,7 +99,7 @@ void Belmora::bisector_figure_at(float ggx, float ggy) {
     angle_rays(2, 1, 3, 1);
     PF_CIRCLE(X_A(2), Y_A(2), R, 0, HH2 - 0.04f, HH2 + 0.04f);
     show_text_at(X_A(3) + 8, Y_A(3) + 8, 0, "C");
-    line_between(6, 0);
+    segment(6, 0);
 }
 
 void Belmora::DRAW_BISECTOR_FIGURE() { bisector_figure_at(722, 150); }

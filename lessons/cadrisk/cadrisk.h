@@ -1,16 +1,131 @@
-// Cadrisk: its main menu and sections.
+// Cadrisk: angles and parallel lines.  Its main menu, the shells of its five
+// sections and the items of sections 1 (vertical, corresponding and alternate
+// angles) and 2 (parallel lines).
 #pragma once
 
-#include "framework/framework.h"
+#include <initializer_list>
+#include <span>
+
+#include "lessons/common/lesson_base.h"
 
 namespace lessons {
 
-class Cadrisk : public fw::Framework {
+class Cadrisk : public LessonBase {
 public:
     explicit Cadrisk(pf::Platform& platform);
 
+    // Point numbers of the figures (a parallel mark's ends, a loop counter
+    // over the crossings of a transversal).
+    float M = 0, IJ = 0;
+
 protected:
     void MAIN_MENU() override;
+
+    // --- section shells (main_menu.cpp) -------------------------------------
+    void ANGLE_PAIRS_SECTION();
+    void SHOW_ANGLE_PAIRS_AIMS();
+    void ANGLE_PAIRS_MENU();
+    void PARALLEL_LINES_SECTION();
+    void SHOW_PARALLEL_LINES_AIMS();
+    void PARALLEL_LINES_MENU();
+    void TRIANGLE_ANGLES_SECTION();
+    void SHOW_TRIANGLE_ANGLES_AIMS();
+    void TRIANGLE_ANGLES_MENU();
+    void POLYGON_ANGLES_SECTION();
+    void SHOW_POLYGON_ANGLES_AIMS();
+    void POLYGON_ANGLES_MENU();
+    void BASIC_PROBLEMS_SECTION();
+    void BASIC_PROBLEMS_SUBMENU();
+
+    // --- section 1 ----------------------------------------------------------
+    // angle_sum_question.cpp
+    void TRIANGLE_ANGLE_SUM_QUESTION();
+    void DRAW_TRIANGLE_ANGLE_SUM_FIGURES();
+    void DRAW_POINT_C_ANGLES_FIGURE();
+    // vertical_angles.cpp
+    void DRAW_CROSSING_LINES_FIGURE();
+    void VERTICAL_ANGLE_TASK();
+    void QUESTION1_ANSWER();
+    void VERTICAL_ANGLE_PROPERTY();
+    void DRAW_THREE_LINES_FIGURE();
+    void QUESTION2_ANSWER();
+    // transversal_angles.cpp
+    void DRAW_TRANSVERSAL_FIGURE();
+    void CORRESPONDING_ALTERNATE_ANGLES();
+    void DRAW_QUESTION3_FIGURE();
+    void QUESTION3_ANSWER();
+
+    // --- section 2 ----------------------------------------------------------
+    // set_square_question.cpp
+    void SET_SQUARE_QUESTION();
+    void DRAW_PARALLEL_Q_FIRST_FIGURE();
+    void DRAW_PARALLEL_Q_SECOND_FIGURE();
+    // parallel_angles.cpp
+    void DRAW_PARALLEL_TRANSVERSAL_FIGURE();
+    void PARALLEL_CORRESPONDING_ANGLES();
+    void DRAW_ALTERNATE_ANGLES_FIGURE();
+    void PARALLEL_ALTERNATE_ANGLES();
+    void DRAW_PARALLEL_PROPERTIES_FIGURE();
+    void PARALLEL_PROPERTIES_LESSON();
+    // parallel_exercises.cpp
+    void DRAW_FOUR_LINES_FIGURE();
+    void QUESTION5_ANSWER();
+    void DRAW_QUESTION6_FIGURE();
+    void QUESTION6_ANSWER();
+
+private:
+    using Item = void (Cadrisk::*)();
+    // A sub-menu: its line of items until a number from 1 to one after the
+    // last item comes; that one goes back to the main menu.
+    void run_sub_menu(const char* line, std::initializer_list<Item> items);
+    // A goal screen: the heading and the section's aims, 65 apart.
+    void show_aims(std::initializer_list<const char*> aims);
+
+    // An angle mark at point `vertex` of X(), Y() from the ray to `ray1`
+    // counterclockwise to the ray to `ray2`: a filled sector (honsu 0,
+    // outlined in colour 0) or arcs, label in `label_colour`.
+    struct Mark {
+        float vertex, ray1, ray2;
+        float honsu, nagasa, fill, label_colour;
+        const char* label = "";
+        float aaax = 0;
+    };
+    void draw_mark(const Mark& m);
+    void draw_mark(const Mark& m, const fw::Str& label);
+    void draw_marks(std::span<const Mark> marks);
+
+    // The invisible frame of a figure (DRAW_GRID in colour 15).
+    void grid_frame(float ggx, float ggy, float yoko, float tate, float size);
+    // Point i of X(), Y() from grid units to the screen, in place.
+    void grid_to_screen(float i);
+    void grid_point(float i, float gx, float gy);
+    // Point i where the line through points a1, a2 crosses the one through
+    // c1, c2.
+    void crossing(float i, float a1, float a2, float c1, float c2);
+    // The segment between points a and b of X(), Y().
+    void segment(float a, float b, float colour);
+    // A box from (x1, y1) to (x2, y2) in the background colour.
+    void erase_box(float x1, float y1, float x2, float y2);
+    // The ">" head of a parallel line on the segment from point m to point n,
+    // the base point dividing it ratio_a : ratio_b.
+    void parallel_arrow(float m, float n, float ratio_a, float ratio_b, float colour);
+    void parallel_arrows_on_l_and_m(float ratio_b, float colour);
+    // Lines l (0,3)-(6,3) and m (0,1)-(6,1) cut by n from (n_top, 4) to
+    // (n_bottom, 0) in a 6 by 4 frame of 60 at (ggx, ggy): points 2, 4 on l,
+    // 6, 8 on m, 1 and 7 the ends of n, 5 and 3 its crossings with l and m.
+    void draw_parallels_cut_by_n(float ggx, float ggy, float n_top, float n_bottom);
+    // The names of the lines 48 above a point of each.
+    void name_lines(float l_point, float m_point, float n_point);
+    // The triangle A, B, C on the circle of radius 185 about grid (5,5).
+    void place_angle_sum_triangle(float first, float ggx, float ggy, float yoko);
+    // The 8 arcs at the crossings v1 and v2 of a transversal: rays to points
+    // IJ and IJ + 1 at v1, IJ + 4 and IJ + 5 at v2; labels T$(1..8).
+    void mark_two_crossings(float v1, float v2, bool label_in_arc_colour);
+    // A set square as a filled triangle with its round hole.
+    void set_square(float p1, float p2, float p3, float hole);
+    void centroid(float i, float apex, float b1, float b2);
+    // "⇒" enlarged, then a text 80 after it.
+    void implies(float colour, const char* conclusion);
 };
 
 }  // namespace lessons

@@ -110,9 +110,9 @@ void Frandle::mark_pentagon_vertex(int k) {
     C = k == 1 ? 5 : A - 1;
     BB = A + 10;
     CC = B;
-    angle_sector_at(A, B, C, 3, "");
+    angle_mark(A, B, C, 0, 50, 3, 0, 3, "");
     segment(A, BB);
-    angle_sector_at(A, BB, CC, 5, "");
+    angle_mark(A, BB, CC, 0, 50, 3, 0, 5, "");
 }
 
 void Frandle::EXTERIOR_SUM_PENTAGON() {

@@ -58,7 +58,7 @@ constexpr Reveal kInnerPointAnswers[] = {
 
 void Frandle::DRAW_HEPTAGON_FIGURE() {
     place_regular_polygon(7, 51.42857f, 200);
-    draw_lettered_polygon(7, 3);
+    draw_lettered_polygon({1, 2, 3, 4, 5, 6, 7}, 3);
 }
 
 void Frandle::INTERIOR_SUM_EXPLANATION() {

@@ -51,13 +51,8 @@ void Frandle::DRAW_SAMPLE_POLYGONS() {
     PF_SET_DRAW_WIDTH(5);
     for (int k = 1; k <= 5; ++k) {
         const sample::SamplePolygon& s = kSamples[k - 1];
-        GGX = s.after_previous ? GX2 + s.ggx : s.ggx;
-        YOKO = 10;
-        TATE = 10;
-        CCC2 = 15;
-        SIZE = 30;
-        GGY = s.ggy_above != 0 ? s.ggy_above : SIZE * 10 + 50;
-        DRAW_GRID();
+        // Each frame from the last one's right edge GX2, or where it says.
+        grid_origin(s.after_previous ? GX2 + s.ggx : s.ggx, s.ggy_above != 0 ? s.ggy_above : 10 * 30 + 50, 10, 10, 30);
         X_A(0) = GX0 + SIZE * 5;
         Y_A(0) = GY0 - SIZE * 5;
         PF_SET_DRAW_WIDTH(5);
@@ -82,12 +77,6 @@ void Frandle::DRAW_SAMPLE_POLYGONS() {
         }
     }
 }
-
-void Frandle::segment(float from, float to) { PF_LINE(X_A(from), Y_A(from), 0, X_A(to), Y_A(to), 0); }
-
-void Frandle::segment_from(float x, float y, float to) { PF_LINE(x, y, 0, X_A(to), Y_A(to), 0); }
-
-void Frandle::dot(float x, float y, float colour) { PF_CIRCLE(x, y, 6, colour, 0, 0, 1, colour, 3); }
 
 void Frandle::formulas_over_centres(const char* const* texts, float dx) {
     for (int k = 1; k <= 5; ++k) {
@@ -132,7 +121,7 @@ void Frandle::SPLIT_FROM_ONE_POINT(int item) {
         default: return F_A(10 + k);
         }
     };
-    dot(point_x(1), point_y(1), it.dot_colour);
+    dot_at(point_x(1), point_y(1), 6, it.dot_colour, it.dot_colour);
     WAIT_ANY_KEY();
     for (int k = 1; k <= 5; ++k) {
         int n = kSamples[k - 1].n;

@@ -1,0 +1,185 @@
+// Section 1, item 1: how elementary school showed that a triangle's angles
+// make 180 degrees (measured, and two corners cut off and gathered at C),
+// then the four angles about C where two sides are extended.
+#include <cmath>
+
+#include "lessons/cadrisk/cadrisk.h"
+
+namespace lessons {
+
+// Vertices first .. first + 2 at 70, 210 and 330 degrees: A 60, B 50, C 70
+// degrees, BC level.
+void Cadrisk::place_angle_sum_triangle(float first, float ggx, float ggy, float yoko) {
+    grid_frame(ggx, ggy, yoko, 10, 37);
+    X_A(0) = GX0 + 5 * SIZE;
+    Y_A(0) = GY0 - 5 * SIZE;
+    PF_SET_DRAW_WIDTH(5);
+    R1 = 5 * SIZE;
+    R_A(1) = 70 * PI / 180;
+    R_A(2) = 210 * PI / 180;
+    R_A(3) = 330 * PI / 180;
+    for (II = 1; II <= 3; II = II + 1) {
+        X_A(first + II - 1) = X_A(0) + R1 * std::cos(R_A(II));
+        Y_A(first + II - 1) = Y_A(0) - R1 * std::sin(R_A(II));
+    }
+}
+
+namespace {
+
+constexpr float kAngleSumColours[] = {3, 5, 7};  // at A, B, C
+
+}  // namespace
+
+void Cadrisk::DRAW_TRIANGLE_ANGLE_SUM_FIGURES() {
+    for (float first : {21.0f, 1.0f}) {
+        if (first == 21) {
+            place_angle_sum_triangle(first, 40, 170, 10);
+        } else {
+            place_angle_sum_triangle(first, 720, 130, 10);
+            // The midpoints of AB, BC, CA, and the half turns of the
+            // midpoint of AB about those of CA and BC.
+            X_A(4) = (X_A(1) + X_A(2)) / 2;
+            Y_A(4) = (Y_A(1) + Y_A(2)) / 2;
+            X_A(5) = (X_A(2) + X_A(3)) / 2;
+            Y_A(5) = (Y_A(2) + Y_A(3)) / 2;
+            X_A(6) = (X_A(3) + X_A(1)) / 2;
+            Y_A(6) = (Y_A(3) + Y_A(1)) / 2;
+            X_A(7) = 2 * X_A(6) - X_A(4);
+            Y_A(7) = 2 * Y_A(6) - Y_A(4);
+            X_A(8) = 2 * X_A(5) - X_A(4);
+            Y_A(8) = 2 * Y_A(5) - Y_A(4);
+        }
+        for (II = 1; II <= 3; II = II + 1) {
+            G_A(1, II) = X_A(first + II - 1);
+            G_A(2, II) = Y_A(first + II - 1);
+        }
+        KAKU = 3;
+        SIZE1 = 5;
+        CCC2 = 0;
+        CCC1 = 0;
+        NAGASA = 10;
+        AAAX = -10;
+        AAA_S = "A";
+        DRAW_POLYGON();
+        for (int k = 0; k < 3; ++k) {
+            const float v = first + static_cast<float>(k);
+            const float next = first + static_cast<float>((k + 1) % 3);
+            const float after = first + static_cast<float>((k + 2) % 3);
+            draw_mark({v, next, after, 0, 50, kAngleSumColours[k], 3});
+        }
+    }
+}
+
+void Cadrisk::DRAW_POINT_C_ANGLES_FIGURE() {
+    place_angle_sum_triangle(1, 720, 50, 12);
+    ZX0 = X_A(1);
+    ZY0 = Y_A(1);
+    ZX1 = X_A(3);
+    ZY1 = Y_A(3);
+    DIRECTION_ANGLE();
+    // AC and BC extended 3 cells beyond C.
+    X_A(4) = X_A(3) + 3 * SIZE * std::cos(HHP);
+    Y_A(4) = Y_A(3) - 3 * SIZE * std::sin(HHP);
+    X_A(5) = X_A(3) + 3 * SIZE;
+    Y_A(5) = Y_A(3);
+    PF_CONNECT({{X_A(1), Y_A(1)}, {X_A(2), Y_A(2)}, {X_A(3), Y_A(3)}, {X_A(1), Y_A(1)}}, 0);
+    show_text_at(X_A(1) - 14, Y_A(1) - 50, 0, "A");
+    show_text_at(X_A(2) - 30, Y_A(2) - 25, 0, "B");
+    show_text_at(X_A(3) - 30, Y_A(3) + 5, 0, "C");
+    draw_mark({3, 1, 2, 0, 50, 7, 3, "70%"});
+}
+
+namespace {
+
+constexpr BoxStyle kLabelledBox{0};
+
+struct MeasuredAngle {
+    float y;
+    const char* text;
+    const char* label;
+    const char* answer;
+};
+constexpr MeasuredAngle kMeasured[] = {
+    {140, "角A…", "ア", "60°"},
+    {200, "角B…", "イ", "50°"},
+    {260, "角C…", "ウ", "70°"},
+};
+
+}  // namespace
+
+void Cadrisk::TRIANGLE_ANGLE_SUM_QUESTION() {
+    clear_screen();
+    DRAW_TRIANGLE_ANGLE_SUM_FIGURES();
+    XI1 = 38;
+    YI1 = 30;
+    put_text(XI1, YI1, 3, "三角形の内角の和が180%である説明は?");
+    put_text(38, 80, 0, "(ア)実際にはかってたした");
+    XI1 = 380;
+    for (int i = 1; i <= 3; ++i) {
+        const MeasuredAngle& m = kMeasured[i - 1];
+        put_text(XI1, m.y, 0, m.text);
+        X = XI2 + 10;
+        Y = YI1;
+        answer_box(i, 108, m.label, kLabelledBox);
+    }
+    put_text(380, 320, 0, "3つの角の大きさ");
+    put_text(380, 370, 0, " の和は180°");
+    XI1 = 720;
+    YI1 = 30;
+    put_text(XI1, YI1, 0, "(イ)3つの角を切って集めた");
+    WAIT_ANY_KEY();
+    for (int i = 1; i <= 3; ++i) {
+        reveal_answer(i, 108, kMeasured[i - 1].answer);
+        WAIT_ANY_KEY();
+    }
+
+    // Corner A turned about the midpoint of CA onto C.
+    erase_box(GX1 - 50, GY1 - 50, GX2, Y_A(6));
+    segment(4, 7, 0);
+    segment(7, 3, 0);
+    draw_mark({3, 7, 6, 0, 50, 3, 3});
+    WAIT_ANY_KEY();
+    // Corner B turned about the midpoint of BC onto C.
+    segment(2, 5, 15);
+    erase_box(GX1 - 50, Y_A(6), X_A(4), GY2);
+    segment(4, 8, 0);
+    segment(8, 3, 0);
+    draw_mark({3, 5, 8, 0, 50, 5, 3});
+    WAIT_ANY_KEY();
+
+    XI1 = 40;
+    YI1 = 500;
+    put_text(XI1, YI1, 5, "<根拠にしていることがら>");
+    put_text(40, 550, 0, "(ア) 実際にはかった角の大きさ");
+    put_text(40, 600, 0, "(イ) 実験による観察");
+    WAIT_ANY_KEY();
+
+    PF_LINE(720, 0, 1, 1760, 1800, 15, 2, 15, 7);
+    DRAW_POINT_C_ANGLES_FIGURE();
+    XI1 = 600;
+    YI1 = 450;
+    WAIT_ANY_KEY();
+    segment(3, 4, 0);
+    WAIT_ANY_KEY();
+    segment(3, 5, 0);
+    WAIT_ANY_KEY();
+    constexpr Mark kAboutC[] = {
+        {3, 5, 1, 1, 70, 3, 3, "110%"},
+        {3, 4, 5, 1, 70, 5, 5, "70%"},
+        {3, 2, 4, 1, 70, 7, 7, "110%"},
+    };
+    for (const Mark& m : kAboutC) draw_mark({m.vertex, m.ray1, m.ray2, 1, 70, m.fill, 3});
+    put_text(600, 450, 3, "Q 点Cのまわりの3つの角の大きさは?");
+    WAIT_ANY_KEY();
+    put_text(654, 500, 0, "70%,110%,110%");
+    WAIT_ANY_KEY();
+    for (const Mark& m : kAboutC) {
+        draw_mark(m);
+        WAIT_ANY_KEY();
+    }
+    put_text(600, 550, 3, "Q 点Cのまわりの4つの角の関係は?");
+    WAIT_ANY_KEY();
+    put_text(654, 600, 7, "向かい合う角の大きさが等しい");
+}
+
+}  // namespace lessons
