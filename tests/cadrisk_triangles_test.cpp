@@ -16,59 +16,26 @@ using testing_support::DrawnText;
 
 namespace {
 
-// Runs the items by a two-digit number: section and item.
-class ItemRunner : public lessons::CadriskTriangles {
-public:
-    explicit ItemRunner(pf::Platform& p) : CadriskTriangles(p, fw::Str("Cadrisk")) {}
-
-protected:
-    void MAIN_MENU() override {
-        for (;;) {
-            AA_S = "①";
-            ASK_AT_STATUS_LINE();
-            CLEAR_STATUS_LINE();
-            switch (pf::PF_TO_INT32(AINP)) {
-            case 31: TRIANGLE_TASK1(); break;
-            case 32: INTERIOR_ANGLE_SUM_PROOF(); break;
-            case 33: EXTERIOR_ANGLE_PROOF(); break;
-            case 34: TRIANGLE_ANGLES_SUMMARY(); break;
-            case 35: QUESTION8_ANSWER(); break;
-            case 41: POLYGON_ANGLE_SUMS(); break;
-            case 42: QUESTION10_ANSWER(); break;
-            case 43: PARALLEL_THROUGH_P_METHOD(); break;
-            case 44: EXTEND_AP_METHOD(); break;
-            case 45: METHOD_VARIANT_PROBLEM(); break;
-            case 46: SUBTRACTED_ANGLE_METHOD(); break;
-            case 47: ARROWHEAD_PROBLEM(); break;
-            case 51: BASIC_PROBLEMS_1_2(); break;
-            case 52: BASIC_PROBLEMS_3_4(); break;
-            default: PF_END();
-            }
-        }
-    }
-};
-
-// A run of one item: screens[0] is what the item drew up to its first key
-// wait, screens.back() what it drew after its last key, with the line of
-// items under it.
+// A run of one item from the real menus: the section from the main menu,
+// the item from its sub-menu, then `keys` key presses.  screens[0] is what
+// the item drew up to its first key wait, screens.back() what was drawn
+// after the last key: the item's end and the line of items under it.
 struct ItemRun {
-    std::unique_ptr<pf::HeadlessPlatform> platform;
-    std::unique_ptr<ItemRunner> program;
+    testing_support::Run run;
     std::vector<std::vector<Op>> screens;
+    const lessons::CadriskTriangles* program = nullptr;
 };
+
+std::string choose(int section, int item) {
+    return std::to_string(section) + "{Enter}" + std::to_string(item) + "{Enter}";
+}
 
 ItemRun run_item(int section, int item, int keys) {
     ItemRun r;
-    r.platform = std::make_unique<pf::HeadlessPlatform>();
-    std::string choose = std::to_string(section) + std::to_string(item) + "{Enter}";
-    r.platform->type(choose + std::string(static_cast<std::size_t>(keys), 'x'));
-    r.platform->keep_display_list(true);
-    r.program = std::make_unique<ItemRunner>(*r.platform);
-    auto* p = r.platform.get();
-    r.platform->on_key([&r, p](const pf::Sjis&) { r.screens.push_back(p->take_ops()); });
-    r.program->run();
-    r.platform->on_key(nullptr);
-    r.screens.erase(r.screens.begin(), r.screens.begin() + 3);
+    r.run = testing_support::run_program("cadrisk",
+                                         choose(section, item) + std::string(static_cast<std::size_t>(keys), 'x'));
+    r.screens.assign(r.run.screens.begin() + 4, r.run.screens.end());
+    r.program = dynamic_cast<const lessons::CadriskTriangles*>(r.run.program.get());
     return r;
 }
 
@@ -101,7 +68,10 @@ int count_char(const std::vector<Op>& ops, const char* ch, float x, float y) {
 }
 
 int key_waits(const std::vector<Op>& ops) { return count_char(ops, "何", 128, 666); }
-int item_lines_drawn(const std::vector<Op>& ops) { return count_char(ops, "①", 16, 666); }
+// The first character of the sub-menu's line of items.
+int item_lines_drawn(const std::vector<Op>& ops, int section) {
+    return count_char(ops, section == 5 ? "Ｐ" : "①", 16, 666);
+}
 
 bool full_clear(const Op& op) {
     return op.kind == Op::Kind::Box && op.x1 == 0 && op.y1 == 0 && op.colour == 15 && op.y2 == 1800;
@@ -151,6 +121,7 @@ class Item : public ::testing::TestWithParam<ItemCase> {};
 TEST_P(Item, KeyWaitsAndClosingText) {
     const ItemCase& c = GetParam();
     ItemRun r = run_item(c.section, c.item, c.waits);
+    ASSERT_EQ(r.run.status, 0);
     ASSERT_EQ(r.screens.size(), static_cast<std::size_t>(c.waits) + 1);
     auto ops = all_ops(r);
     EXPECT_EQ(key_waits(ops), c.waits);
@@ -168,7 +139,8 @@ TEST_P(Item, KeyWaitsAndClosingText) {
     EXPECT_EQ(first_clears, 1);
     const auto& last = r.screens.back();
     EXPECT_EQ(key_waits(last), 0);
-    EXPECT_EQ(item_lines_drawn(last), 1);
+    EXPECT_EQ(item_lines_drawn(last, c.section), 1);
+    for (const auto& op : last) EXPECT_FALSE(full_clear(op));
     EXPECT_EQ(line_from(last, c.x, c.y, c.colour), c.closing);
 }
 
@@ -184,7 +156,7 @@ struct Point {
     float x, y;
 };
 
-void expect_points(const ItemRunner& p, const std::vector<Point>& points) {
+void expect_points(const lessons::CadriskTriangles& p, const std::vector<Point>& points) {
     for (const auto& pt : points) {
         EXPECT_NEAR(p.X_A(pt.index), pt.x, 0.011f) << "X(" << pt.index << ")";
         EXPECT_NEAR(p.Y_A(pt.index), pt.y, 0.011f) << "Y(" << pt.index << ")";

@@ -10,7 +10,7 @@ namespace lessons {
 // Vertices first .. first + 2 at 70, 210 and 330 degrees: A 60, B 50, C 70
 // degrees, BC level.
 void Cadrisk::place_angle_sum_triangle(float first, float ggx, float ggy, float yoko) {
-    grid_frame(ggx, ggy, yoko, 10, 37);
+    grid_origin(ggx, ggy, yoko, 10, 37);
     X_A(0) = GX0 + 5 * SIZE;
     Y_A(0) = GY0 - 5 * SIZE;
     PF_SET_DRAW_WIDTH(5);
@@ -49,18 +49,8 @@ void Cadrisk::DRAW_TRIANGLE_ANGLE_SUM_FIGURES() {
             X_A(8) = 2 * X_A(5) - X_A(4);
             Y_A(8) = 2 * Y_A(5) - Y_A(4);
         }
-        for (II = 1; II <= 3; II = II + 1) {
-            G_A(1, II) = X_A(first + II - 1);
-            G_A(2, II) = Y_A(first + II - 1);
-        }
-        KAKU = 3;
-        SIZE1 = 5;
-        CCC2 = 0;
-        CCC1 = 0;
-        NAGASA = 10;
         AAAX = -10;
-        AAA_S = "A";
-        DRAW_POLYGON();
+        polygon({first, first + 1, first + 2}, 5, 10, "A");
         for (int k = 0; k < 3; ++k) {
             const float v = first + static_cast<float>(k);
             const float next = first + static_cast<float>((k + 1) % 3);
@@ -72,20 +62,16 @@ void Cadrisk::DRAW_TRIANGLE_ANGLE_SUM_FIGURES() {
 
 void Cadrisk::DRAW_POINT_C_ANGLES_FIGURE() {
     place_angle_sum_triangle(1, 720, 50, 12);
-    ZX0 = X_A(1);
-    ZY0 = Y_A(1);
-    ZX1 = X_A(3);
-    ZY1 = Y_A(3);
-    DIRECTION_ANGLE();
+    direction(1, 3);
     // AC and BC extended 3 cells beyond C.
     X_A(4) = X_A(3) + 3 * SIZE * std::cos(HHP);
     Y_A(4) = Y_A(3) - 3 * SIZE * std::sin(HHP);
     X_A(5) = X_A(3) + 3 * SIZE;
     Y_A(5) = Y_A(3);
-    PF_CONNECT({{X_A(1), Y_A(1)}, {X_A(2), Y_A(2)}, {X_A(3), Y_A(3)}, {X_A(1), Y_A(1)}}, 0);
-    show_text_at(X_A(1) - 14, Y_A(1) - 50, 0, "A");
-    show_text_at(X_A(2) - 30, Y_A(2) - 25, 0, "B");
-    show_text_at(X_A(3) - 30, Y_A(3) + 5, 0, "C");
+    outline({1, 2, 3, 1}, 0);
+    label(1, -14, -50, "A");
+    label(2, -30, -25, "B");
+    label(3, -30, 5, "C");
     draw_mark({3, 1, 2, 0, 50, 7, 3, "70%"});
 }
 

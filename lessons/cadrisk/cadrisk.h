@@ -3,14 +3,14 @@
 // angles) and 2 (parallel lines).
 #pragma once
 
-#include <initializer_list>
 #include <span>
 
-#include "lessons/common/lesson_base.h"
+#include "lessons/cadrisk/triangles.h"
+#include "lessons/common/menus.h"
 
 namespace lessons {
 
-class Cadrisk : public LessonBase {
+class Cadrisk : public CadriskTriangles {
 public:
     explicit Cadrisk(pf::Platform& platform);
 
@@ -21,21 +21,14 @@ public:
 protected:
     void MAIN_MENU() override;
 
-    // --- section shells (main_menu.cpp) -------------------------------------
-    void ANGLE_PAIRS_SECTION();
-    void SHOW_ANGLE_PAIRS_AIMS();
-    void ANGLE_PAIRS_MENU();
-    void PARALLEL_LINES_SECTION();
-    void SHOW_PARALLEL_LINES_AIMS();
-    void PARALLEL_LINES_MENU();
-    void TRIANGLE_ANGLES_SECTION();
-    void SHOW_TRIANGLE_ANGLES_AIMS();
-    void TRIANGLE_ANGLES_MENU();
-    void POLYGON_ANGLES_SECTION();
-    void SHOW_POLYGON_ANGLES_AIMS();
-    void POLYGON_ANGLES_MENU();
-    void BASIC_PROBLEMS_SECTION();
-    void BASIC_PROBLEMS_SUBMENU();
+    // --- the five sections (main_menu.cpp) ----------------------------------
+    static const Section ANGLE_PAIRS_SECTION;
+    static const Section PARALLEL_LINES_SECTION;
+    static const Section TRIANGLE_ANGLES_SECTION;
+    static const Section POLYGON_ANGLES_SECTION;
+    static const Section BASIC_PROBLEMS_SECTION;
+    // An item of sections 3 to 5 still to come: straight back to its sub-menu.
+    void ITEM_TO_COME() {}
 
     // --- section 1 ----------------------------------------------------------
     // angle_sum_question.cpp
@@ -74,13 +67,6 @@ protected:
     void QUESTION6_ANSWER();
 
 private:
-    using Item = void (Cadrisk::*)();
-    // A sub-menu: its line of items until a number from 1 to one after the
-    // last item comes; that one goes back to the main menu.
-    void run_sub_menu(const char* line, std::initializer_list<Item> items);
-    // A goal screen: the heading and the section's aims, 65 apart.
-    void show_aims(std::initializer_list<const char*> aims);
-
     // An angle mark at point `vertex` of X(), Y() from the ray to `ray1`
     // counterclockwise to the ray to `ray2`: a filled sector (honsu 0,
     // outlined in colour 0) or arcs, label in `label_colour`.
@@ -94,16 +80,6 @@ private:
     void draw_mark(const Mark& m, const fw::Str& label);
     void draw_marks(std::span<const Mark> marks);
 
-    // The invisible frame of a figure (DRAW_GRID in colour 15).
-    void grid_frame(float ggx, float ggy, float yoko, float tate, float size);
-    // Point i of X(), Y() from grid units to the screen, in place.
-    void grid_to_screen(float i);
-    void grid_point(float i, float gx, float gy);
-    // Point i where the line through points a1, a2 crosses the one through
-    // c1, c2.
-    void crossing(float i, float a1, float a2, float c1, float c2);
-    // The segment between points a and b of X(), Y().
-    void segment(float a, float b, float colour);
     // A box from (x1, y1) to (x2, y2) in the background colour.
     void erase_box(float x1, float y1, float x2, float y2);
     // The ">" head of a parallel line on the segment from point m to point n,

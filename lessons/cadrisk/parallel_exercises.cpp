@@ -6,12 +6,6 @@ namespace lessons {
 
 namespace {
 
-// Lines a to d by their ends (1-2, 3-4, 5-6, 7-8), then the two
-// transversals (9-10, 11-12), in grid units.
-constexpr float kFourLinesGrid[][2] = {
-    {0, 11}, {10, 11}, {0, 8}, {10, 5}, {0, 5}, {10, 2}, {0, 1}, {10, 1}, {4.5f, 12}, {9, 0}, {7, 12}, {2, 0},
-};
-
 // The crossings of the transversals with the four lines, in the order
 // computed: point, transversal's ends, line's ends.
 constexpr float kFourLinesCrossings[][5] = {
@@ -24,9 +18,12 @@ constexpr float kFourLinesCrossings[][5] = {
 // Drawn not to scale: the angles marked 57 degrees open by about 67, those
 // marked 70 by about 84.
 void Cadrisk::DRAW_FOUR_LINES_FIGURE() {
-    grid_frame(570, 100, 10, 12, 40);
-    for (int i = 1; i <= 12; ++i) grid_point(static_cast<float>(i), kFourLinesGrid[i - 1][0], kFourLinesGrid[i - 1][1]);
-    for (const auto& c : kFourLinesCrossings) crossing(c[0], c[1], c[2], c[3], c[4]);
+    grid_origin(570, 100, 10, 12, 40);
+    // Lines a to d by their ends (1-2, 3-4, 5-6, 7-8), then the two
+    // transversals (9-10, 11-12).
+    grid_points({{1, 0, 11}, {2, 10, 11}, {3, 0, 8}, {4, 10, 5}, {5, 0, 5}, {6, 10, 2}, {7, 0, 1}, {8, 10, 1},
+                 {9, 4.5f, 12}, {10, 9, 0}, {11, 7, 12}, {12, 2, 0}});
+    for (const auto& c : kFourLinesCrossings) intersect(c[0], c[1], c[2], c[3], c[4]);
     PF_SET_DRAW_WIDTH(5);
     constexpr float kLines[][2] = {{1, 2}, {7, 8}, {3, 4}, {5, 6}, {9, 10}, {11, 12}};
     for (const auto& l : kLines) segment(l[0], l[1], 0);

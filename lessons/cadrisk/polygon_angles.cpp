@@ -55,16 +55,15 @@ void CadriskTriangles::POLYGON_ANGLE_SUMS() {
 // The quadrilateral 1-2-3-4 with its sides produced and the exterior angles
 // 78, 60 and 122 degrees given, x at vertex 2.
 void CadriskTriangles::DRAW_QUESTION10_FIRST_POLYGON() {
-    invisible_frame(680, 50, 9, 6, 40);
-    grid_point(0, 2, 1);
-    grid_point(2, 8, 1);
-    point_towards(3, 2, 4 * SIZE, 100 * PI / 180);
-    point_towards(4, 3, 3 * SIZE, 178 * PI / 180);
-    point_towards(5, 4, 3 * SIZE, 238 * PI / 180);
-    meeting_point(1, 0, 2, 4, 5);
-    point_towards(5, 2, 1 * SIZE, 100 * PI / 180 + PI);
-    point_towards(6, 2, 5 * SIZE, 100 * PI / 180);
-    point_towards(7, 3, 4 * SIZE, 178 * PI / 180);
+    grid_origin(680, 50, 9, 6, 40);
+    grid_points({{0, 2, 1}, {2, 8, 1}});
+    move_point_rad(3, 2, 4 * SIZE, 100 * PI / 180);
+    move_point_rad(4, 3, 3 * SIZE, 178 * PI / 180);
+    move_point_rad(5, 4, 3 * SIZE, 238 * PI / 180);
+    intersect(1, 0, 2, 4, 5);
+    move_point_rad(5, 2, 1 * SIZE, 100 * PI / 180 + PI);
+    move_point_rad(6, 2, 5 * SIZE, 100 * PI / 180);
+    move_point_rad(7, 3, 4 * SIZE, 178 * PI / 180);
     X_A(8) = X_A(1) - SIZE;
     Y_A(8) = Y_A(1);
     segment(8, 2, 0);
@@ -80,28 +79,27 @@ void CadriskTriangles::DRAW_QUESTION10_FIRST_POLYGON() {
 // The pentagon 1-2-3-4-5, every side produced one cell, four exterior angles
 // given and the interior angle x at vertex 2.
 void CadriskTriangles::DRAW_QUESTION10_SECOND_POLYGON() {
-    invisible_frame(GX1, GY2 + 70, 9, 6, 40);
-    grid_point(0, 2, 1);
-    grid_point(2, 7, 1);
+    grid_origin(GX1, GY2 + 70, 9, 6, 40);
+    grid_points({{0, 2, 1}, {2, 7, 1}});
     R1 = 3.5f;
     R2 = 4.5f;
     R3 = 4;
-    point_towards(3, 2, R1 * SIZE, 70 * PI / 180);
-    point_towards(4, 3, R2 * SIZE, 150 * PI / 180);
-    point_towards(5, 4, R3 * SIZE, 230 * PI / 180);
-    point_towards(11, 5, 3 * SIZE, 290 * PI / 180);
-    meeting_point(1, 0, 2, 11, 5);
+    move_point_rad(3, 2, R1 * SIZE, 70 * PI / 180);
+    move_point_rad(4, 3, R2 * SIZE, 150 * PI / 180);
+    move_point_rad(5, 4, R3 * SIZE, 230 * PI / 180);
+    move_point_rad(11, 5, 3 * SIZE, 290 * PI / 180);
+    intersect(1, 0, 2, 11, 5);
     X_A(6) = X_A(2) + SIZE;
     Y_A(6) = Y_A(2);
-    point_towards(7, 2, (R1 + 1) * SIZE, 70 * PI / 180);
-    point_towards(8, 3, (R2 + 1) * SIZE, 150 * PI / 180);
-    point_towards(9, 4, (R3 + 1) * SIZE, 230 * PI / 180);
+    move_point_rad(7, 2, (R1 + 1) * SIZE, 70 * PI / 180);
+    move_point_rad(8, 3, (R2 + 1) * SIZE, 150 * PI / 180);
+    move_point_rad(9, 4, (R3 + 1) * SIZE, 230 * PI / 180);
     ZX0 = X_A(1);
     ZY0 = Y_A(1);
     ZX1 = X_A(5);
     ZY1 = Y_A(5);
     DIRECTION_ANGLE();
-    point_towards(10, 1, SIZE, HHP + PI);
+    move_point_rad(10, 1, SIZE, HHP + PI);
     segment(1, 6, 0);
     segment(2, 7, 0);
     segment(3, 8, 0);

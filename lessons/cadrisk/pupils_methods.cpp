@@ -6,17 +6,12 @@
 namespace lessons {
 
 void CadriskTriangles::DRAW_POINT_BETWEEN_PARALLELS_FIGURE() {
-    invisible_frame(760, 120, 10, 10, 40);
-    grid_point(1, 2, 1);
-    grid_point(2, 8, 1);
-    grid_point(5, 0, 9);
-    grid_point(6, 10, 9);
-    grid_point(7, 0, 1);
-    grid_point(8, 10, 1);
-    scratch_point(1, 60, 5 * SIZE);
-    meeting_point(3, 1, 0, 5, 6);
-    scratch_point(2, 130, 5 * SIZE);
-    meeting_point(4, 1, 3, 2, 0);
+    grid_origin(760, 120, 10, 10, 40);
+    grid_points({{1, 2, 1}, {2, 8, 1}, {5, 0, 9}, {6, 10, 9}, {7, 0, 1}, {8, 10, 1}});
+    move_point(0, 1, 5 * SIZE, 60);
+    intersect(3, 1, 0, 5, 6);
+    move_point(0, 2, 5 * SIZE, 130);
+    intersect(4, 1, 3, 2, 0);
     X_A(9) = X_A(5);
     Y_A(9) = Y_A(4);
     X_A(10) = X_A(6);
@@ -26,12 +21,12 @@ void CadriskTriangles::DRAW_POINT_BETWEEN_PARALLELS_FIGURE() {
     segment(7, 8, 0);
     segment(3, 4, 0);
     segment(2, 4, 0);
-    show_text_at(X_A(5), Y_A(5) - 48, 0, "l");
-    show_text_at(X_A(7), Y_A(7) - 48, 0, "m");
-    show_text_at(X_A(4) - 30, Y_A(4) - 48, 0, "P");
+    label(5, 0, -48, "l");
+    label(7, 0, -48, "m");
+    label(4, -30, -48, "P");
     angle_mark(4, 2, 3, 0, 30, 3, 0, 3, "x");
-    parallel_mark(5, 6, 1, 7, 3);
-    parallel_mark(7, 8, 1, 7, 3);
+    parallel_heads(5, 6, 1, 7, 1, 24, 3);
+    parallel_heads(7, 8, 1, 7, 1, 24, 3);
 }
 
 // The given angles: at l between l and the segment down to P, at m between
@@ -56,7 +51,7 @@ void CadriskTriangles::PARALLEL_THROUGH_P_METHOD() {
     text_on_new_line(50, 0, "できる角を∠a,∠bとする。");
     segment(9, 10, 7);
     show_text_at(X_A(9), Y_A(9) - 48, 7, "n");
-    parallel_mark(9, 10, 1, 7, 3);
+    parallel_heads(9, 10, 1, 7, 1, 24, 3);
     angle_mark(4, 10, 3, 1, 70, 3, 0, 3, "a");
     angle_mark(4, 2, 10, 1, 70, 0, 0, 0, "b");
     WAIT_ANY_KEY();
@@ -85,13 +80,13 @@ void CadriskTriangles::EXTEND_AP_METHOD() {
     YI1 = 30;
     PF_SET_DRAW_WIDTH(5);
     put_text(XI1, YI1, 3, "<みぬえさんの求め方>");
-    show_text_at(X_A(3) - 14, Y_A(3) - 48, 0, "A");
-    show_text_at(X_A(2) - 14, Y_A(2) + 4, 0, "B");
+    label(3, -14, -48, "A");
+    label(2, -14, 4, "B");
     WAIT_ANY_KEY();
 
     text_on_new_line(50, 0, "APを延長し、mとの交点をCとする。");
     segment(1, 4, 0);
-    show_text_at(X_A(1) - 14, Y_A(1) + 4, 0, "C");
+    label(1, -14, 4, "C");
     WAIT_ANY_KEY();
 
     text_on_new_line(50, 0, "l∥m で錯角は等しいから　∠ACB=");
@@ -123,31 +118,25 @@ void CadriskTriangles::METHOD_VARIANT_PROBLEM() {
 }
 
 void CadriskTriangles::DRAW_SUBTRACTED_ANGLE_FIGURE() {
-    invisible_frame(760, 120, 10, 10, 40);
-    grid_point(1, 2, 1);
-    grid_point(5, 0, 9);
-    grid_point(6, 10, 9);
-    grid_point(7, 0, 1);
-    grid_point(8, 10, 1);
-    grid_point(9, 0, 5);
-    grid_point(10, 10, 5);
-    scratch_point(1, 70, 5 * SIZE);
-    meeting_point(3, 1, 0, 5, 6);
-    scratch_point(1, 30, 5 * SIZE);
-    meeting_point(2, 9, 10, 1, 0);
+    grid_origin(760, 120, 10, 10, 40);
+    grid_points({{1, 2, 1}, {5, 0, 9}, {6, 10, 9}, {7, 0, 1}, {8, 10, 1}, {9, 0, 5}, {10, 10, 5}});
+    move_point(0, 1, 5 * SIZE, 70);
+    intersect(3, 1, 0, 5, 6);
+    move_point(0, 1, 5 * SIZE, 30);
+    intersect(2, 9, 10, 1, 0);
     PF_SET_DRAW_WIDTH(5);
     segment(5, 6, 0);
     segment(9, 10, 0);
     segment(1, 3, 0);
     segment(1, 2, 0);
-    show_text_at(X_A(5), Y_A(5) - 48, 0, "l");
-    show_text_at(X_A(9), Y_A(9) - 48, 0, "m");
+    label(5, 0, -48, "l");
+    label(9, 0, -48, "m");
     angle_mark(3, 5, 1, 1, 50, 3, 0, 3, "70%");
     angle_mark(2, 9, 1, 1, 50, 3, 0, 3, "30%");
-    show_text_at(X_A(1) - 14, Y_A(1) + 4, 0, "P");
+    label(1, -14, 4, "P");
     angle_mark(1, 2, 3, 0, 50, 3, 0, 3, "x");
-    parallel_mark(5, 6, 1, 7, 3);
-    parallel_mark(9, 10, 1, 7, 3);
+    parallel_heads(5, 6, 1, 7, 1, 24, 3);
+    parallel_heads(9, 10, 1, 7, 1, 24, 3);
 }
 
 void CadriskTriangles::SUBTRACTED_ANGLE_METHOD() {
@@ -163,7 +152,7 @@ void CadriskTriangles::SUBTRACTED_ANGLE_METHOD() {
     text_on_new_line(50, 0, "できる角を∠a,∠bとする。");
     segment(7, 8, 7);
     show_text_at(X_A(7), Y_A(7) - 48, 7, "n");
-    parallel_mark(7, 8, 1, 7, 3);
+    parallel_heads(7, 8, 1, 7, 1, 24, 3);
     angle_mark(1, 8, 3, 1, 100, 3, 0, 3, "a");
     angle_mark(1, 8, 2, 1, 50, 0, 0, 0, "b");
     WAIT_ANY_KEY();
@@ -185,25 +174,21 @@ void CadriskTriangles::SUBTRACTED_ANGLE_METHOD() {
 }
 
 void CadriskTriangles::DRAW_ARROWHEAD_FIGURE() {
-    invisible_frame(760, 120, 8, 6, 60);
-    grid_point(2, 4, 1);
-    grid_point(3, 7, 1);
-    grid_point(6, 0, 1);
-    grid_point(7, 8, 1);
-    grid_point(8, 0, 0);
-    point_towards(9, 8, 9 * SIZE, 40 * PI / 180);
-    meeting_point(1, 8, 9, 6, 7);
-    scratch_point(2, 60, 5 * SIZE);
-    meeting_point(5, 8, 9, 2, 0);
-    scratch_point(3, 130, 5 * SIZE);
-    meeting_point(4, 2, 5, 3, 0);
+    grid_origin(760, 120, 8, 6, 60);
+    grid_points({{2, 4, 1}, {3, 7, 1}, {6, 0, 1}, {7, 8, 1}, {8, 0, 0}});
+    move_point_rad(9, 8, 9 * SIZE, 40 * PI / 180);
+    intersect(1, 8, 9, 6, 7);
+    move_point(0, 2, 5 * SIZE, 60);
+    intersect(5, 8, 9, 2, 0);
+    move_point(0, 3, 5 * SIZE, 130);
+    intersect(4, 2, 5, 3, 0);
     PF_SET_DRAW_WIDTH(5);
     segment(8, 9, 0);
     segment(6, 7, 0);
     segment(3, 4, 0);
     segment(4, 5, 0);
-    show_text_at(X_A(8), Y_A(8) + 4, 0, "l");
-    show_text_at(X_A(6), Y_A(6) - 48, 0, "m");
+    label(8, 0, 4, "l");
+    label(6, 0, -48, "m");
     angle_mark(5, 1, 2, 1, 80, 3, 0, 3, "20%");
     angle_mark(1, 7, 9, 1, 50, 3, 0, 3, "40%");
     angle_mark(3, 4, 2, 1, 50, 3, 0, 3, "50%");
@@ -222,7 +207,7 @@ void CadriskTriangles::ARROWHEAD_PROBLEM() {
     text_on_new_line(50, 0, "図のような補助線をひき、できる角を∠yとする。");
     segment(2, 4, 7);
     // The arc of y in the colour of the auxiliary line; it uses no outline.
-    angle_mark(2, 3, 4, 1, 70, 7, -1, 7, "y", -16, -30);
+    angle_mark(2, 3, 4, 1, 70, 7, CCC2, 7, "y", -16, -30);
     WAIT_ANY_KEY();
 
     text_on_new_line(60, 0, "三角形の外角はそれととなりあわない");
@@ -230,7 +215,7 @@ void CadriskTriangles::ARROWHEAD_PROBLEM() {
     text_on_new_line(70, 0, "∠y=");
     WAIT_ANY_KEY();
     text_on_same_line(0, 3, "40%+20%=60%");
-    angle_mark(2, 3, 4, 1, 70, 7, -1, 7, " =60%", -16, -30);
+    angle_mark(2, 3, 4, 1, 70, 7, CCC2, 7, " =60%", -16, -30);
     WAIT_ANY_KEY();
     text_on_new_line(70, 0, "∠x=");
     WAIT_ANY_KEY();

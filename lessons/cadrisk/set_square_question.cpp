@@ -16,20 +16,20 @@ void Cadrisk::centroid(float i, float apex, float b1, float b2) {
 }
 
 void Cadrisk::set_square(float p1, float p2, float p3, float hole) {
-    PF_CONNECT({{X_A(p1), Y_A(p1)}, {X_A(p2), Y_A(p2)}, {X_A(p3), Y_A(p3)}, {X_A(p1), Y_A(p1)}}, 0, 1, 13);
-    PF_CIRCLE(X_A(hole), Y_A(hole), 16, 0, 0, 0, 1, 15, 3);
+    outline({p1, p2, p3, p1}, 0, 1, 13);
+    dot(hole, 16, 0, 15);
 }
 
 void Cadrisk::DRAW_PARALLEL_Q_FIRST_FIGURE() {
-    grid_frame(40, 170, 10, 10, 40);
-    grid_point(1, 5, 1 + 5 * std::sqrt(3.0f));
-    grid_point(2, 0, 1);
-    grid_point(3, 5, 1);
-    grid_point(5, 5, 8);
-    grid_point(6, 10, 8);
-    grid_point(7, 5, 5);
-    grid_point(8, 5, 0);
-    grid_point(9, 10, 5);
+    grid_origin(40, 170, 10, 10, 40);
+    grid_points({{1, 5, 1 + 5 * std::sqrt(3.0f)},
+                 {2, 0, 1},
+                 {3, 5, 1},
+                 {5, 5, 8},
+                 {6, 10, 8},
+                 {7, 5, 5},
+                 {8, 5, 0},
+                 {9, 10, 5}});
     centroid(4, 3, 2, 1);
     centroid(10, 7, 8, 9);
     X_A(21) = X_A(5);
@@ -46,8 +46,8 @@ void Cadrisk::DRAW_PARALLEL_Q_FIRST_FIGURE() {
 
 // The guide edge 3-1 at 135 degrees, the drawn lines level.
 void Cadrisk::DRAW_PARALLEL_Q_SECOND_FIGURE() {
-    grid_frame(720, 100, 10, 10, 40);
-    grid_point(3, 8, 2);
+    grid_origin(720, 100, 10, 10, 40);
+    grid_points({{3, 8, 2}});
     R_A(1) = 135 * PI / 180;
     R_A(2) = 195 * PI / 180;
     X_A(1) = X_A(3) + 10 * SIZE * std::cos(R_A(1));

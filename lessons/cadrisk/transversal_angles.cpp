@@ -12,15 +12,10 @@ constexpr const char* kQuestion3Labels[] = {"p", "q", "r", "s", "t", "u", "v", "
 }  // namespace
 
 void Cadrisk::DRAW_TRANSVERSAL_FIGURE() {
-    grid_frame(720, 100, 10, 10, 40);
-    grid_point(1, 4, 10);
-    grid_point(7, 6, 0);
-    grid_point(2, 0, 6);
-    grid_point(4, 10, 8);
-    grid_point(6, 0, 3);
-    grid_point(8, 10, 3);
-    crossing(5, 1, 7, 2, 4);
-    crossing(3, 1, 7, 6, 8);
+    grid_origin(720, 100, 10, 10, 40);
+    grid_points({{1, 4, 10}, {7, 6, 0}, {2, 0, 6}, {4, 10, 8}, {6, 0, 3}, {8, 10, 3}});
+    intersect(5, 1, 7, 2, 4);
+    intersect(3, 1, 7, 6, 8);
     PF_SET_DRAW_WIDTH(5);
     segment(1, 7, 0);
     segment(2, 4, 0);
@@ -53,15 +48,10 @@ void Cadrisk::CORRESPONDING_ALTERNATE_ANGLES() {
 
 // m is upright: its crossing with n comes from the vertical-line case.
 void Cadrisk::DRAW_QUESTION3_FIGURE() {
-    grid_frame(450, 100, 10, 10, 40);
-    grid_point(1, 4, 10);
-    grid_point(3, 2, 0);
-    grid_point(5, 7, 10);
-    grid_point(7, 7, 0);
-    grid_point(2, 0, 4);
-    grid_point(8, 10, 6);
-    crossing(6, 2, 8, 1, 3);
-    crossing(4, 2, 8, 5, 7);
+    grid_origin(450, 100, 10, 10, 40);
+    grid_points({{1, 4, 10}, {3, 2, 0}, {5, 7, 10}, {7, 7, 0}, {2, 0, 4}, {8, 10, 6}});
+    intersect(6, 2, 8, 1, 3);
+    intersect(4, 2, 8, 5, 7);
     PF_SET_DRAW_WIDTH(5);
     segment(1, 3, 0);
     segment(5, 7, 0);

@@ -55,10 +55,8 @@ constexpr Reveal kExteriorAngleAnswers[] = {
 void CadriskTriangles::DRAW_ANGLE_SUM_PROOF_FIGURE() {
     place_triangle(680, 120, 10, 40);
     // D and E on the line through C parallel to AB.
-    X_A(7) = 2 * X_A(6) - X_A(4);
-    Y_A(7) = 2 * Y_A(6) - Y_A(4);
-    X_A(8) = 2 * X_A(5) - X_A(4);
-    Y_A(8) = 2 * Y_A(5) - Y_A(4);
+    half_turn_of_point4(7, 6);
+    half_turn_of_point4(8, 5);
     segment(1, 2, 0);
     segment(2, 3, 0);
     segment(3, 1, 0);
@@ -85,8 +83,8 @@ void CadriskTriangles::INTERIOR_ANGLE_SUM_PROOF() {
     segment(4, 8, 0);
     segment(8, 3, 0);
     letter_e_below(8);
-    parallel_mark(1, 2, 6, 4, 3);
-    parallel_mark(7, 8, 9, 3, 3);
+    parallel_heads(1, 2, 6, 4, 1, 24, 3);
+    parallel_heads(7, 8, 9, 3, 1, 24, 3);
     WAIT_ANY_KEY();
 
     text_on_new_line(50, 0, "できる角を∠d,∠eとする。");
@@ -113,15 +111,14 @@ void CadriskTriangles::INTERIOR_ANGLE_SUM_PROOF() {
 void CadriskTriangles::DRAW_EXTERIOR_ANGLE_PROOF_FIGURE() {
     place_triangle(640, 180, 14, 35);
     // D: CD parallel to BA and half as long; E on BC extended.
-    X_A(7) = 2 * X_A(6) - X_A(4);
-    Y_A(7) = 2 * Y_A(6) - Y_A(4);
+    half_turn_of_point4(7, 6);
     X_A(8) = X_A(3) + SIZE * 4;
     Y_A(8) = Y_A(3);
     segment(1, 2, 0);
     segment(2, 8, 0);
     segment(3, 1, 0);
     triangle_letters();
-    show_text_at(X_A(8), Y_A(8) + 4, 0, "E");
+    label(8, 0, 4, "E");
     triangle_sectors("a", "b", "c");
 }
 
@@ -138,8 +135,8 @@ void CadriskTriangles::EXTERIOR_ANGLE_PROOF() {
 
     letter_d_above(7);
     segment(7, 3, 0);
-    parallel_mark(1, 2, 6, 4, 3);
-    parallel_mark(7, 3, 1, 1, 3);
+    parallel_heads(1, 2, 6, 4, 1, 24, 3);
+    parallel_heads(7, 3, 1, 1, 1, 24, 3);
     text_on_new_line(60, 0, "辺ABに");
     put_piece(box_same(10, 1, 252, ""));
     text_on_same_line(4, 0, "をひき、");

@@ -31,8 +31,7 @@ constexpr Piece kSummary[] = {
 // No letters and no segment CD: the sectors at C are bounded by its direction.
 void CadriskTriangles::DRAW_QUESTION7_FIGURES() {
     place_triangle(720, 30, 14, 35);
-    X_A(7) = 2 * X_A(6) - X_A(4);
-    Y_A(7) = 2 * Y_A(6) - Y_A(4);
+    half_turn_of_point4(7, 6);
     X_A(8) = X_A(3) + SIZE * 4;
     Y_A(8) = Y_A(3);
     segment(1, 2, 0);
@@ -78,10 +77,10 @@ void CadriskTriangles::QUESTION8_ANSWER() {
 
     text_on_new_line(50, 0, "辺BCに平行な直線DEをひき、");
     segment(7, 8, 0);
-    show_text_at(X_A(7), Y_A(7) - 50, 0, "D");
-    show_text_at(X_A(8), Y_A(8) - 50, 0, "E");
-    parallel_mark(2, 3, 1, 1, 3);
-    parallel_mark(7, 8, 1, 1, 3);
+    label(7, 0, -50, "D");
+    label(8, 0, -50, "E");
+    parallel_heads(2, 3, 1, 1, 1, 24, 3);
+    parallel_heads(7, 8, 1, 1, 1, 24, 3);
     WAIT_ANY_KEY();
 
     text_on_new_line(50, 0, "できる角を∠d,∠eとする。");

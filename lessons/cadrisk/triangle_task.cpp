@@ -8,10 +8,8 @@ namespace lessons {
 void CadriskTriangles::DRAW_TRIANGLE_TASK_FIGURE() {
     place_triangle(600, 120, 10, 40);
     // D and E: point 4 turned half a turn about the midpoints of CA and BC.
-    X_A(7) = 2 * X_A(6) - X_A(4);
-    Y_A(7) = 2 * Y_A(6) - Y_A(4);
-    X_A(8) = 2 * X_A(5) - X_A(4);
-    Y_A(8) = 2 * Y_A(5) - Y_A(4);
+    half_turn_of_point4(7, 6);
+    half_turn_of_point4(8, 5);
     segment(1, 2, 0);
     segment(2, 3, 0);
     segment(3, 1, 0);
@@ -31,9 +29,9 @@ void CadriskTriangles::TRIANGLE_TASK1() {
     // The corner at A: everything above the line through points 4 and 6
     // goes, and comes back turned about point 6 as the corner at C.
     erase_box(GX1 - 50, GY1 - 50, GX2, Y_A(6));
-    show_text_at(X_A(1) - 14, Y_A(1) - 48, 0, "A");
-    dotted_segment(4, 1);
-    dotted_segment(6, 1);
+    label(1, -14, -48, "A");
+    dotted_arc(4, 1, -1, 0, 5, 0);
+    dotted_arc(6, 1, -1, 0, 5, 0);
     triangle_sector(1, 2, 3, 3, "");
     letter_d_above(7);
     segment(4, 7, 0);
@@ -44,9 +42,9 @@ void CadriskTriangles::TRIANGLE_TASK1() {
     // The corner at B, turned about point 5.
     segment(2, 5, 15);
     erase_box(GX1 - 50, Y_A(6), X_A(4), GY2);
-    show_text_at(X_A(2) - 27, Y_A(2) + 4, 0, "B");
-    dotted_segment(4, 2);
-    dotted_segment(5, 2);
+    label(2, -27, 4, "B");
+    dotted_arc(4, 2, -1, 0, 5, 0);
+    dotted_arc(5, 2, -1, 0, 5, 0);
     triangle_sector(2, 3, 1, 5, "");
     letter_e_below(8);
     segment(4, 8, 0);
@@ -57,8 +55,8 @@ void CadriskTriangles::TRIANGLE_TASK1() {
     text_on_new_line(100, 3, "<解答>");
     text_on_new_line(60, 0, "錯角が等しいから");
     text_on_new_line(60, 5, "  AB∥DE");
-    parallel_mark(1, 2, 6, 4, 5);
-    parallel_mark(7, 8, 8, 4, 5);
+    parallel_heads(1, 2, 6, 4, 1, 24, 5);
+    parallel_heads(7, 8, 8, 4, 1, 24, 5);
 }
 
 }  // namespace lessons

@@ -13,9 +13,8 @@ class CadriskTriangles : public LessonBase {
 public:
     using LessonBase::LessonBase;
 
-    // Scratch point number of the figures (the other ends of a parallel mark
-    // in M and N), and the side lengths of the pentagon of exercise 10.
-    float M = 0, R2 = 0, R3 = 0;
+    // The side lengths of the pentagon of exercise 10, in cells.
+    float R2 = 0, R3 = 0;
 
     // A row of an answer sheet of section 5.
     struct SheetRow;
@@ -64,44 +63,18 @@ private:
     // A, B, C at 70, 210 and 330 degrees on the circle of 5 cells about it
     // (points 1 to 3) and the midpoints of AB, BC and CA (points 4 to 6).
     void place_triangle(float ggx, float ggy, float yoko, float size);
+    void half_turn_of_point4(float k, float centre);
     // A sector of the triangle: radius 50, outlined in colour 0.
-    void triangle_sector(float vertex, float ray1, float ray2, float fill, const char* label);
+    void triangle_sector(float vertex, float ray1, float ray2, float fill, const char* text);
     // The sectors at A, B and C in the colours 3, 5 and 7.
     void triangle_sectors(const char* a, const char* b, const char* c);
     // The letters A, B and C at their vertices, and D, E at their points.
     void triangle_letters();
     void letter_d_above(float point);
     void letter_e_below(float point);
-
-    // An invisible frame: at (ggx, ggy), `yoko` by `tate` cells of `size`.
-    void invisible_frame(float ggx, float ggy, float yoko, float tate, float size);
-    // Point k given in grid units, taken to the screen in place.
-    void grid_point(float k, float gx, float gy);
-    // Point k `length` from point `from` in the direction `radians`
-    // (counterclockwise, y up).
-    void point_towards(float k, float from, float length, float radians);
-    // The scratch point 0: `length` from point `from` at `degrees`.
-    void scratch_point(float from, float degrees, float length);
-    // Point k where the line through points a and b meets the line through
-    // c and d.
-    void meeting_point(float k, float a, float b, float c, float d);
-
-    // The segment between two points in `colour`.
-    void segment(float from, float to, float colour);
-    // A dotted straight line of 37 dots from one point to another.
-    void dotted_segment(float from, float to);
-    // The angle mark at `vertex` swept counterclockwise from the ray to
-    // `ray1` to the ray to `ray2`: `honsu` 0 a filled sector, 1 an arc.  A
-    // negative `outline` leaves CCC2 as it is.
-    void angle_mark(float vertex, float ray1, float ray2, float honsu, float nagasa, float label_colour,
-                    float outline, float colour, const char* label, float dx = 0, float dy = 0);
-    // The ">" of a parallel line on the segment from one point to another,
-    // its tip beyond the point dividing it `ra` : `rb`.
-    void parallel_mark(float from, float to, float ra, float rb, float colour);
     // A filled box of the background colour from (x1, y1) to (x2, y2).
     void erase_box(float x1, float y1, float x2, float y2);
-    // Points 1 to 10 of the figure of the point between two parallels, with
-    // its given angles labelled.
+    // The given angles of the figure of the point between two parallels.
     void point_between_parallels(const char* at_l, const char* at_m);
     // A box of an answer sheet at (X, Y) through DRAW_TEXT_BOX; the cursor
     // then stands at its right edge, on its top.

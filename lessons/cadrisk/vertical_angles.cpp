@@ -7,19 +7,13 @@
 
 namespace lessons {
 
-namespace {
-
-constexpr float kCrossingGrid[][2] = {{3, 2}, {0, 4}, {0, 0}, {6, 0}, {6, 4}};
-
-}  // namespace
-
 // Built stroke by stroke: the crossing point, one line, the other, then the
 // four angles a (left), b (below), c (right), d (above).
 void Cadrisk::DRAW_CROSSING_LINES_FIGURE() {
-    grid_frame(760, 130, 6, 4, 60);
-    for (int i = 0; i <= 4; ++i) grid_point(static_cast<float>(i), kCrossingGrid[i][0], kCrossingGrid[i][1]);
+    grid_origin(760, 130, 6, 4, 60);
+    grid_points({{0, 3, 2}, {1, 0, 4}, {2, 0, 0}, {3, 6, 0}, {4, 6, 4}});
     PF_SET_DRAW_WIDTH(5);
-    PF_CIRCLE(X_A(0), Y_A(0), 6, 3, 0, 0, 1, 3, 3);
+    dot(0, 6, 3, 3);
     WAIT_ANY_KEY();
     segment(1, 3, 0);
     WAIT_ANY_KEY();
@@ -71,12 +65,7 @@ void Cadrisk::VERTICAL_ANGLE_TASK() {
     WAIT_ANY_KEY();
     put_text(XI0, YI1, 3, "問　∠b=120% のとき、");
     // The given size inside angle b, without a sector.
-    ZX0 = X_A(0);
-    ZY0 = Y_A(0);
-    ZX1 = X_A(2);
-    ZY1 = Y_A(2);
-    ZX2 = X_A(3);
-    ZY2 = Y_A(3);
+    set_angle_points(0, 2, 3);
     NAGASA = 100;
     ITI = 1;
     AAA_S = "120%";
@@ -137,7 +126,7 @@ void Cadrisk::VERTICAL_ANGLE_PROPERTY() {
 
 // Three lines through the centre: the ends of each lie 180 degrees apart.
 void Cadrisk::DRAW_THREE_LINES_FIGURE() {
-    grid_frame(810, 100, 10, 10, 40);
+    grid_origin(810, 100, 10, 10, 40);
     X_A(0) = GX0 + SIZE * 5;
     Y_A(0) = GY0 - SIZE * 5;
     R1 = SIZE * 5;
