@@ -358,4 +358,126 @@ TEST_P(AngleMarks, VertexRaysAndSweep) {
 INSTANTIATE_TEST_SUITE_P(All, AngleMarks, ::testing::ValuesIn(kMarks),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// ---------------------------------------------------------------------------
+// The proofs' answer boxes: drawn with their labels, then one per key at the
+// place kept in T(i), F(i), as wide as before, the answer in colour 5.
+
+struct Box {
+    int index;
+    float x;  // the box's left edge where the Part fixes it, else -1
+    float y;  // its text line
+    float width;
+    const char* label;   // as drawn
+    const char* answer;  // as drawn: "+" is strokes, an italic letter stands lower
+};
+
+struct ProofCase {
+    const char* name;
+    int item;
+    int labels_screen;  // the screen that shows the boxes with their labels
+    std::vector<Box> boxes;
+};
+
+const ProofCase kProofs[] = {
+    {"InteriorAngleSum", 2, 5,
+     {{1, 48, 240, 108, "①", "錯角"},
+      {2, -1, 240, 108, "②", "∠d"},
+      {3, -1, 300, 108, "③", "∠e"},
+      {4, -1, 420, 288, "④", "∠d∠e∠"}}},
+    {"ExteriorAngleBlank", 3, 1, {{1, -1, 190, 252, "", "平行な直線DC"}}},
+    {"ExteriorAngle", 3, 6,
+     {{2, 38, 310, 108, "①", "錯角"},
+      {3, -1, 310, 108, "②", "∠d"},
+      {4, 38, 370, 108, "③", "同位角"},
+      {5, -1, 370, 108, "④", "∠e"},
+      {6, -1, 480, 180, "⑤", "∠d∠e"}}},
+};
+
+std::vector<const Op*> answer_boxes(const std::vector<Op>& ops) {
+    std::vector<const Op*> out;
+    for (const auto& op : ops) {
+        if (op.kind == Op::Kind::Box && op.colour == 3 && op.fill == 13 && op.y2 - op.y1 == 50) out.push_back(&op);
+    }
+    return out;
+}
+
+std::string text_in_box(const std::vector<Op>& ops, const Op& box, int colour) {
+    std::string s;
+    for (const auto& t : visible_texts(ops)) {
+        if (t.colour == colour && t.y == box.y1 + 3 && t.x >= box.x1 && t.x < box.x2) s += t.text;
+    }
+    return s;
+}
+
+class Proof : public ::testing::TestWithParam<ProofCase> {};
+
+TEST_P(Proof, BoxesRevealedInOrder) {
+    const ProofCase& c = GetParam();
+    const std::size_t n = c.boxes.size();
+    const std::size_t at = static_cast<std::size_t>(c.labels_screen);
+    ItemRun r = run_item(3, c.item, c.labels_screen + static_cast<int>(n) + 1);
+    ASSERT_GT(r.screens.size(), at + n);
+    auto labelled = answer_boxes(r.screens[at]);
+    ASSERT_EQ(labelled.size(), n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Box& b = c.boxes[i];
+        SCOPED_TRACE("box " + std::to_string(b.index));
+        const Op& first = *labelled[i];
+        EXPECT_EQ(first.y1, b.y - 3);
+        EXPECT_EQ(first.x2 - first.x1, b.width);
+        if (b.x >= 0) EXPECT_EQ(first.x1, b.x);
+        EXPECT_EQ(text_in_box(r.screens[at], first, 5), b.label);
+        EXPECT_EQ(r.program->T_A(static_cast<float>(b.index)), first.x1);
+        EXPECT_EQ(r.program->F_A(static_cast<float>(b.index)), b.y);
+        // The next key draws this box again, and only this one.
+        const auto& screen = r.screens[at + 1 + i];
+        auto again = answer_boxes(screen);
+        ASSERT_EQ(again.size(), 1u);
+        EXPECT_EQ(again[0]->x1, first.x1);
+        EXPECT_EQ(again[0]->y1, first.y1);
+        EXPECT_EQ(again[0]->x2, first.x2);
+        EXPECT_EQ(again[0]->y2, first.y2);
+        EXPECT_EQ(text_in_box(screen, *again[0], 5), b.answer);
+        std::string others;
+        for (const auto& t : visible_texts(screen)) {
+            if (t.colour == 5 && !(t.x >= first.x1 && t.x < first.x2 && t.y >= first.y1 - 30 && t.y < first.y2)) {
+                others += t.text;
+            }
+        }
+        EXPECT_EQ(others, "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, Proof, ::testing::ValuesIn(kProofs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The texts after a box start at its right edge or a fixed gap after it.
+TEST(CadriskProofs, TextsAfterTheBoxes) {
+    ItemRun sum = run_item(3, 2, 10);
+    auto boxes = answer_boxes(sum.screens[5]);
+    ASSERT_EQ(boxes.size(), 4u);
+    auto first_at = [](const std::vector<Op>& ops, float y, int colour, float from) {
+        float x = 1e9f;
+        for (const auto& t : visible_texts(ops)) {
+            if (t.y == y && t.colour == colour && t.x >= from) x = std::min(x, t.x);
+        }
+        return x;
+    };
+    EXPECT_EQ(first_at(sum.screens[5], 240, 0, boxes[0]->x2), boxes[0]->x2 + 4);
+    EXPECT_EQ(first_at(sum.screens[5], 300, 0, boxes[2]->x2), boxes[2]->x2 + 40);
+    // "=180%" starts at box 4's right edge; its "=" is drawn 4 inside its place.
+    EXPECT_EQ(first_at(sum.screens[5], 420, 5, boxes[3]->x2), boxes[3]->x2 + 4);
+    // "<証明>" comes last, right after the heading "<説明>".
+    EXPECT_EQ(sum.program->F_A(5), 80);
+    EXPECT_EQ(first_at(sum.screens.back(), 80, 5, 0), sum.program->T_A(5));
+    EXPECT_EQ(line_from(sum.screens.back(), 0, 80, 5), "<証明>");
+
+    ItemRun ext = run_item(3, 3, 12);
+    auto eboxes = answer_boxes(ext.screens[6]);
+    ASSERT_EQ(eboxes.size(), 5u);
+    EXPECT_EQ(first_at(ext.screens[6], 310, 0, eboxes[0]->x2), eboxes[0]->x2 + 4);
+    // "=∠a+∠b" at box 6's right edge.
+    EXPECT_EQ(first_at(ext.screens[6], 480, 0, eboxes[4]->x2), eboxes[4]->x2 + 4);
+}
+
 }  // namespace
