@@ -480,4 +480,189 @@ TEST(CadriskProofs, TextsAfterTheBoxes) {
     EXPECT_EQ(first_at(ext.screens[6], 480, 0, eboxes[4]->x2), eboxes[4]->x2 + 4);
 }
 
+// ---------------------------------------------------------------------------
+// Section 5: no goal screen, and the sheets' boxes take the pen width the
+// screen before them left.
+
+TEST(CadriskSection5, EntersWithoutAGoalScreen) {
+    testing_support::Run r = testing_support::run_program("cadrisk", "5{Enter}");
+    ASSERT_EQ(r.screens.size(), 3u);
+    const auto& entry = r.screens.back();
+    EXPECT_EQ(visible_joined(entry).find("めあて"), std::string::npos);
+    EXPECT_EQ(item_lines_drawn(entry, 5), 1);
+    // Only the prompt row: the main menu has cleared the screen before.
+    for (const auto& op : entry) {
+        // (The typed-number field stands at y 648.)
+        if (op.kind != Op::Kind::Text || op.y1 >= 900 || op.y1 == 648) continue;
+        EXPECT_EQ(op.y1, 666) << op.display_line();
+    }
+}
+
+struct SheetWidthCase {
+    const char* name;
+    const char* before;  // keys that lead to section 5 and its first sheet
+    int width;
+};
+
+const SheetWidthCase kSheetWidths[] = {
+    {"AfterStartUp", "5{Enter}1{Enter}", 3},
+    {"AfterASection4Item", "4{Enter}5{Enter}xx8{Enter}5{Enter}1{Enter}", 5},
+    {"AfterASection3Item", "3{Enter}1{Enter}xxx6{Enter}5{Enter}2{Enter}", 5},
+};
+
+class SheetWidth : public ::testing::TestWithParam<SheetWidthCase> {};
+
+TEST_P(SheetWidth, BordersTakeTheWidthLeftBefore) {
+    const SheetWidthCase& c = GetParam();
+    testing_support::Run r = testing_support::run_program("cadrisk", std::string(c.before) + "x");
+    const auto& sheet = r.screens[r.screens.size() - 2];
+    int boxes = 0;
+    for (const auto& op : sheet) {
+        // Not the clear, the key wait's box or the typed-number field.
+        if (op.kind != Op::Kind::Box || op.y1 >= 640 || (op.x1 == 0 && op.y1 == 0)) continue;
+        ++boxes;
+        EXPECT_EQ(op.width, c.width) << op.display_line();
+        EXPECT_EQ(op.x1, 38);
+    }
+    EXPECT_EQ(boxes, 2);  // the header and the first problem's number
+    EXPECT_EQ(r.platform->draw_width(), c.width);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, SheetWidth, ::testing::ValuesIn(kSheetWidths),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The header box and the number boxes, and the text going on right of them.
+TEST(CadriskSection5, SheetLayout) {
+    ItemRun r = run_item(5, 2, 1);
+    std::vector<const Op*> boxes;
+    for (const auto& s : r.screens) {
+        for (const auto& op : s) {
+            if (op.kind == Op::Kind::Box && op.y1 < 640 && !(op.x1 == 0 && op.y1 == 0)) boxes.push_back(&op);
+        }
+    }
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0]->x1, 38);
+    EXPECT_EQ(boxes[0]->y1, 30);
+    EXPECT_EQ(boxes[0]->x2, 398);
+    EXPECT_EQ(boxes[0]->y2, 80);
+    EXPECT_EQ(boxes[0]->colour, 3);
+    EXPECT_EQ(boxes[0]->fill, 13);
+    const float number_y[] = {110, 310};
+    for (int k = 0; k < 2; ++k) {
+        const Op& b = *boxes[static_cast<std::size_t>(k + 1)];
+        EXPECT_EQ(b.x1, 38);
+        EXPECT_EQ(b.y1, number_y[k]);
+        EXPECT_EQ(b.x2, 82);
+        EXPECT_EQ(b.y2, number_y[k] + 44);
+        EXPECT_EQ(b.colour, 4);
+        EXPECT_EQ(b.fill, 3);
+    }
+    EXPECT_EQ(line_from(r.screens[0], 0, 110, 13), "3");
+    EXPECT_EQ(line_from(r.screens.back(), 0, 310, 13), "4");
+    EXPECT_EQ(line_from(r.screens[0], 82, 170, 0), "(2)三角形の外角はそれととなりあわない2つの内角の和に等しいから");
+    EXPECT_EQ(line_from(r.screens.back(), 82, 310, 5), "n2,三角形");
+    // The second problem comes with the key only.
+    EXPECT_EQ(line_from(r.screens[0], 0, 310, 13), "");
+}
+
+// ---------------------------------------------------------------------------
+// Task 1: the cuts and the parallel marks that reuse the point numbers A, B.
+
+bool has_box(const std::vector<Op>& ops, float x1, float y1, float x2, float y2) {
+    for (const auto& op : ops) {
+        if (op.kind == Op::Kind::Box && op.colour == 15 && std::fabs(op.x1 - x1) < 0.011f &&
+            std::fabs(op.y1 - y1) < 0.011f && std::fabs(op.x2 - x2) < 0.011f && std::fabs(op.y2 - y2) < 0.011f) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The strokes of a ">" drawn on a screen: its tip (the common end).
+std::vector<std::pair<float, float>> arrow_tips(const std::vector<Op>& ops, int colour) {
+    std::vector<std::pair<float, float>> tips;
+    const Op* previous = nullptr;
+    for (const auto& op : ops) {
+        if (op.kind != Op::Kind::Line || op.colour != colour) {
+            previous = nullptr;
+            continue;
+        }
+        if (previous && previous->x2 == op.x2 && previous->y2 == op.y2) tips.push_back({op.x2, op.y2});
+        previous = &op;
+    }
+    return tips;
+}
+
+TEST(CadriskTask1, CutsAndParallelMarks) {
+    ItemRun r = run_item(3, 1, 3);
+    EXPECT_TRUE(has_box(r.screens[1], 550, 70, 1000, 276.03f));
+    EXPECT_TRUE(has_box(r.screens[2], 550, 276.03f, 747.60f, 520));
+    // The left half of BC is drawn over in the background colour.
+    bool erased = false;
+    for (const auto& op : r.screens[2]) {
+        erased |= op.kind == Op::Kind::Line && op.colour == 15 && std::fabs(op.x1 - 626.79f) < 0.011f &&
+                  std::fabs(op.x2 - 800) < 0.011f && std::fabs(op.y1 - 420) < 0.011f &&
+                  std::fabs(op.y2 - 420) < 0.011f && op.width == 5;
+    }
+    EXPECT_TRUE(erased);
+    // Dotted cut edges: 37 dots each, two per corner.
+    int dots1 = 0, dots2 = 0;
+    for (const auto& op : r.screens[1]) dots1 += op.kind == Op::Kind::Circle && op.r == 0.5f;
+    for (const auto& op : r.screens[2]) dots2 += op.kind == Op::Kind::Circle && op.r == 0.5f;
+    EXPECT_EQ(dots1, 74);
+    EXPECT_EQ(dots2, 74);
+    // On AB 6 : 4 from A, on DE 8 : 4 from D, each tip 16 further on.
+    auto tips = arrow_tips(r.screens.back(), 5);
+    ASSERT_EQ(tips.size(), 2u);
+    auto expect_tip = [](std::pair<float, float> tip, float ax, float ay, float bx, float by, float ra, float rb) {
+        float d = std::hypot(bx - ax, by - ay);
+        float x = ax + (bx - ax) * ra / (ra + rb) + 16 * (bx - ax) / d;
+        float y = ay + (by - ay) * ra / (ra + rb) + 16 * (by - ay) / d;
+        EXPECT_NEAR(tip.first, x, 0.02f);
+        EXPECT_NEAR(tip.second, y, 0.02f);
+    };
+    expect_tip(tips[0], 868.40f, 132.06f, 626.79f, 420.00f, 6, 4);
+    expect_tip(tips[1], 1094.01f, 276.03f, 852.40f, 563.97f, 8, 4);
+    EXPECT_EQ(r.program->A, 8);
+    EXPECT_EQ(r.program->B, 4);
+}
+
+// The ">" on l, m and n of the pupils' figure: tip 16 beyond the point 1 : 7.
+TEST(CadriskPupils, ParallelMarksOnLMN) {
+    ItemRun r = run_item(4, 3, 4);
+    auto first = arrow_tips(r.screens[0], 3);
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_NEAR(first[0].first, 826, 0.011f);
+    EXPECT_NEAR(first[0].second, 160, 0.011f);
+    EXPECT_NEAR(first[1].first, 826, 0.011f);
+    EXPECT_NEAR(first[1].second, 480, 0.011f);
+    auto n = arrow_tips(r.screens[1], 3);
+    ASSERT_EQ(n.size(), 1u);
+    EXPECT_NEAR(n[0].first, 826, 0.011f);
+    EXPECT_NEAR(n[0].second, 310.56f, 0.011f);
+}
+
+// A label beginning with a blank is written over the letter drawn there
+// before, and the letter stays: text is drawn transparently.
+TEST(CadriskPupils, BlankLabelKeepsTheLetter) {
+    ItemRun r = run_item(4, 3, 4);
+    std::vector<DrawnText> letters;
+    for (const auto& t : visible_texts(r.screens[1])) {
+        if (t.text == "a" && t.colour == 3 && t.x > 900) letters.push_back(t);
+    }
+    ASSERT_EQ(letters.size(), 1u);
+    const DrawnText& a = letters[0];
+    // The finished screen: " =60%" has been written from about the same place.
+    const std::string png = ::testing::TempDir() + "cadrisk_blank_label.png";
+    ASSERT_TRUE(r.run.platform->write_png(png));
+    testing_support::Picture pic;
+    ASSERT_TRUE(testing_support::read_png(png, pic));
+    // Under the blank, left of the "=": only the letter paints colour 3 here.
+    int letter_pixels = 0;
+    for (int y = static_cast<int>(a.y); y < static_cast<int>(a.y) + 44; ++y) {
+        for (int x = static_cast<int>(a.x); x < static_cast<int>(a.x) + 18; ++x) letter_pixels += pic.at(x, y) == 3;
+    }
+    EXPECT_GT(letter_pixels, 30);
+}
+
 }  // namespace
