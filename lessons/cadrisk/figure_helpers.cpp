@@ -1,9 +1,17 @@
-// The triangle that section 3 draws five times, and the erasing box.
+// The triangle that section 3 draws five times, the erasing box and the
+// heading most items start their text with.
 #include <cmath>
 
 #include "lessons/cadrisk/triangles.h"
 
 namespace lessons {
+
+void CadriskTriangles::heading(const char* text) {
+    XI1 = 38;
+    YI1 = 30;
+    PF_SET_DRAW_WIDTH(5);
+    put_text(XI1, YI1, 3, text);
+}
 
 void CadriskTriangles::erase_box(float x1, float y1, float x2, float y2) {
     PF_LINE(x1, y1, 0, x2, y2, 15, 2, 15, 7);
@@ -31,6 +39,19 @@ void CadriskTriangles::place_triangle(float ggx, float ggy, float yoko, float si
 void CadriskTriangles::half_turn_of_point4(float k, float centre) {
     X_A(k) = 2 * X_A(centre) - X_A(4);
     Y_A(k) = 2 * Y_A(centre) - Y_A(4);
+}
+
+void CadriskTriangles::draw_turned_triangle(float ggx, const char* a, const char* b, const char* c) {
+    place_triangle(ggx, 120, 10, 40);
+    // D and E: point 4 turned half a turn about the midpoints of CA and BC,
+    // on the line through C parallel to AB.
+    half_turn_of_point4(7, 6);
+    half_turn_of_point4(8, 5);
+    segment(1, 2, 0);
+    segment(2, 3, 0);
+    segment(3, 1, 0);
+    triangle_letters();
+    triangle_sectors(a, b, c);
 }
 
 void CadriskTriangles::triangle_sector(float vertex, float ray1, float ray2, float fill, const char* text) {

@@ -5,6 +5,60 @@
 
 namespace lessons {
 
+// The line n through P parallel to l, drawn from point `n_from` to `n_to`,
+// and the alternate angles a and b at P that it makes with l and with m.
+struct CadriskTriangles::ParallelThroughP {
+    float n_from, n_to;
+    float p, a_ray1, a_ray2, a_radius;
+    float b_ray1, b_ray2, b_radius;
+    const char* a_value;
+    const char* a_label;
+    const char* b_value;
+    const char* b_label;
+    const char* x_is;       // how x is made of a and b
+    const char* x_formula;  // and its numbers
+    const char* x_value;
+};
+
+namespace {
+
+using ParallelThroughP = CadriskTriangles::ParallelThroughP;
+
+constexpr ParallelThroughP kTamaoMethod = {
+    9, 10, 4, 10, 3, 70, 2, 10, 70, "60%", " =60%", "50%", " =50%", "∠x=∠a+∠b だから", "∠x=60%+50%=", "110%",
+};
+constexpr ParallelThroughP kKonjiMethod = {
+    7, 8, 1, 8, 3, 100, 8, 2, 50, "70%", " =70%", "30%", " =30%", "∠x=∠a-∠b だから", "∠x=70%-30%=", "40%",
+};
+
+}  // namespace
+
+void CadriskTriangles::through_p_parallel_to_l(const ParallelThroughP& m) {
+    text_on_new_line(50, 0, "点Pを通り直線lに平行な直線nをひき、");
+    text_on_new_line(50, 0, "できる角を∠a,∠bとする。");
+    segment(m.n_from, m.n_to, 7);
+    show_text_at(X_A(m.n_from), Y_A(m.n_from) - 48, 7, "n");
+    parallel_heads(m.n_from, m.n_to, 1, 7, 1, 24, 3);
+    angle_mark(m.p, m.a_ray1, m.a_ray2, 1, m.a_radius, 3, 0, 3, "a");
+    angle_mark(m.p, m.b_ray1, m.b_ray2, 1, m.b_radius, 0, 0, 0, "b");
+    WAIT_ANY_KEY();
+
+    text_on_new_line(50, 0, "l∥n で錯角は等しいから　∠a=");
+    text_on_same_line(0, 3, m.a_value);
+    angle_mark(m.p, m.a_ray1, m.a_ray2, 1, m.a_radius, 3, 0, 3, m.a_label);
+    WAIT_ANY_KEY();
+
+    text_on_new_line(50, 0, "l∥n,l∥m だから m∥n");
+    text_on_new_line(50, 0, "錯角は等しいから　∠b=");
+    text_on_same_line(0, 3, m.b_value);
+    angle_mark(m.p, m.b_ray1, m.b_ray2, 1, m.b_radius, 0, 0, 0, m.b_label);
+    WAIT_ANY_KEY();
+
+    text_on_new_line(50, 0, m.x_is);
+    text_on_new_line(50, 0, m.x_formula);
+    text_on_same_line(0, 3, m.x_value);
+}
+
 void CadriskTriangles::DRAW_POINT_BETWEEN_PARALLELS_FIGURE() {
     grid_origin(760, 120, 10, 10, 40);
     grid_points({{1, 2, 1}, {2, 8, 1}, {5, 0, 9}, {6, 10, 9}, {7, 0, 1}, {8, 10, 1}});
@@ -40,46 +94,18 @@ void CadriskTriangles::PARALLEL_THROUGH_P_METHOD() {
     clear_screen(1600);
     DRAW_POINT_BETWEEN_PARALLELS_FIGURE();
     point_between_parallels("60%", "50%");
-    XI1 = 38;
-    YI1 = 30;
-    PF_SET_DRAW_WIDTH(5);
-    put_text(XI1, YI1, 3, "教科書P107 Q　をやってみよう。");
+    heading("教科書P107 Q　をやってみよう。");
     WAIT_ANY_KEY();
 
     text_on_new_line(50, 3, "<たまおさんの求め方>");
-    text_on_new_line(50, 0, "点Pを通り直線lに平行な直線nをひき、");
-    text_on_new_line(50, 0, "できる角を∠a,∠bとする。");
-    segment(9, 10, 7);
-    show_text_at(X_A(9), Y_A(9) - 48, 7, "n");
-    parallel_heads(9, 10, 1, 7, 1, 24, 3);
-    angle_mark(4, 10, 3, 1, 70, 3, 0, 3, "a");
-    angle_mark(4, 2, 10, 1, 70, 0, 0, 0, "b");
-    WAIT_ANY_KEY();
-
-    text_on_new_line(50, 0, "l∥n で錯角は等しいから　∠a=");
-    text_on_same_line(0, 3, "60%");
-    angle_mark(4, 10, 3, 1, 70, 3, 0, 3, " =60%");
-    WAIT_ANY_KEY();
-
-    text_on_new_line(50, 0, "l∥n,l∥m だから m∥n");
-    text_on_new_line(50, 0, "錯角は等しいから　∠b=");
-    text_on_same_line(0, 3, "50%");
-    angle_mark(4, 2, 10, 1, 70, 0, 0, 0, " =50%");
-    WAIT_ANY_KEY();
-
-    text_on_new_line(50, 0, "∠x=∠a+∠b だから");
-    text_on_new_line(50, 0, "∠x=60%+50%=");
-    text_on_same_line(0, 3, "110%");
+    through_p_parallel_to_l(kTamaoMethod);
 }
 
 void CadriskTriangles::EXTEND_AP_METHOD() {
     clear_screen(1600);
     DRAW_POINT_BETWEEN_PARALLELS_FIGURE();
     point_between_parallels("60%", "50%");
-    XI1 = 38;
-    YI1 = 30;
-    PF_SET_DRAW_WIDTH(5);
-    put_text(XI1, YI1, 3, "<みぬえさんの求め方>");
+    heading("<みぬえさんの求め方>");
     label(3, -14, -48, "A");
     label(2, -14, 4, "B");
     WAIT_ANY_KEY();
@@ -142,35 +168,10 @@ void CadriskTriangles::DRAW_SUBTRACTED_ANGLE_FIGURE() {
 void CadriskTriangles::SUBTRACTED_ANGLE_METHOD() {
     clear_screen(1600);
     DRAW_SUBTRACTED_ANGLE_FIGURE();
-    XI1 = 38;
-    YI1 = 30;
-    PF_SET_DRAW_WIDTH(5);
-    put_text(XI1, YI1, 3, "<こんじさんの問題>");
+    heading("<こんじさんの問題>");
     WAIT_ANY_KEY();
 
-    text_on_new_line(50, 0, "点Pを通り直線lに平行な直線nをひき、");
-    text_on_new_line(50, 0, "できる角を∠a,∠bとする。");
-    segment(7, 8, 7);
-    show_text_at(X_A(7), Y_A(7) - 48, 7, "n");
-    parallel_heads(7, 8, 1, 7, 1, 24, 3);
-    angle_mark(1, 8, 3, 1, 100, 3, 0, 3, "a");
-    angle_mark(1, 8, 2, 1, 50, 0, 0, 0, "b");
-    WAIT_ANY_KEY();
-
-    text_on_new_line(50, 0, "l∥n で錯角は等しいから　∠a=");
-    text_on_same_line(0, 3, "70%");
-    angle_mark(1, 8, 3, 1, 100, 3, 0, 3, " =70%");
-    WAIT_ANY_KEY();
-
-    text_on_new_line(50, 0, "l∥n,l∥m だから m∥n");
-    text_on_new_line(50, 0, "錯角は等しいから　∠b=");
-    text_on_same_line(0, 3, "30%");
-    angle_mark(1, 8, 2, 1, 50, 0, 0, 0, " =30%");
-    WAIT_ANY_KEY();
-
-    text_on_new_line(50, 0, "∠x=∠a-∠b だから");
-    text_on_new_line(50, 0, "∠x=70%-30%=");
-    text_on_same_line(0, 3, "40%");
+    through_p_parallel_to_l(kKonjiMethod);
 }
 
 void CadriskTriangles::DRAW_ARROWHEAD_FIGURE() {
@@ -198,10 +199,7 @@ void CadriskTriangles::DRAW_ARROWHEAD_FIGURE() {
 void CadriskTriangles::ARROWHEAD_PROBLEM() {
     clear_screen(1600);
     DRAW_ARROWHEAD_FIGURE();
-    XI1 = 38;
-    YI1 = 30;
-    PF_SET_DRAW_WIDTH(5);
-    put_text(XI1, YI1, 3, "<直線lの位置を変えた問題>");
+    heading("<直線lの位置を変えた問題>");
     WAIT_ANY_KEY();
 
     text_on_new_line(50, 0, "図のような補助線をひき、できる角を∠yとする。");

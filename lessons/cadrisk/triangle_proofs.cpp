@@ -52,25 +52,26 @@ constexpr Reveal kExteriorAngleAnswers[] = {
 
 }  // namespace
 
-void CadriskTriangles::DRAW_ANGLE_SUM_PROOF_FIGURE() {
-    place_triangle(680, 120, 10, 40);
-    // D and E on the line through C parallel to AB.
-    half_turn_of_point4(7, 6);
-    half_turn_of_point4(8, 5);
-    segment(1, 2, 0);
-    segment(2, 3, 0);
-    segment(3, 1, 0);
-    triangle_letters();
-    triangle_sectors("a", "b", "c");
+// At C: d from the ray to D to the ray to point 6, e between the rays to
+// e1 and e2, first as arcs, then one per key as sectors in the colours of
+// b and a, the angles they equal.
+void CadriskTriangles::angles_d_and_e_at_c(float e1, float e2) {
+    angle_mark(3, 7, 6, 1, 50, 3, 0, 3, "d");
+    angle_mark(3, e1, e2, 1, 50, 3, 0, 3, "e");
+    WAIT_ANY_KEY();
+    angle_mark(3, e1, e2, 0, 50, 3, 0, 5, "e");
+    WAIT_ANY_KEY();
+    angle_mark(3, 7, 6, 0, 50, 3, 0, 3, "d");
+    WAIT_ANY_KEY();
 }
+
+// The figure of task 1, 80 further right and its angles named.
+void CadriskTriangles::DRAW_ANGLE_SUM_PROOF_FIGURE() { draw_turned_triangle(680, "a", "b", "c"); }
 
 void CadriskTriangles::INTERIOR_ANGLE_SUM_PROOF() {
     clear_screen(1600);
     DRAW_ANGLE_SUM_PROOF_FIGURE();
-    XI1 = 38;
-    YI1 = 30;
-    PF_SET_DRAW_WIDTH(5);
-    put_text(XI1, YI1, 3, "問　三角形の内角の和は180%であることを説明しなさい。");
+    heading("問　三角形の内角の和は180%であることを説明しなさい。");
     text_on_new_line(50, 3, "<説明>");
     T_A(5) = XI2;
     F_A(5) = YI1;
@@ -88,14 +89,7 @@ void CadriskTriangles::INTERIOR_ANGLE_SUM_PROOF() {
     WAIT_ANY_KEY();
 
     text_on_new_line(50, 0, "できる角を∠d,∠eとする。");
-    angle_mark(3, 7, 6, 1, 50, 3, 0, 3, "d");
-    angle_mark(3, 5, 8, 1, 50, 3, 0, 3, "e");
-    WAIT_ANY_KEY();
-    // The angles at C take the colours of the angles they equal.
-    angle_mark(3, 5, 8, 0, 50, 3, 0, 5, "e");
-    WAIT_ANY_KEY();
-    angle_mark(3, 7, 6, 0, 50, 3, 0, 3, "d");
-    WAIT_ANY_KEY();
+    angles_d_and_e_at_c(5, 8);
 
     put_pieces(kAngleSumExplanation);
     reveal_answers(kAngleSumAnswers, true);
@@ -125,10 +119,7 @@ void CadriskTriangles::DRAW_EXTERIOR_ANGLE_PROOF_FIGURE() {
 void CadriskTriangles::EXTERIOR_ANGLE_PROOF() {
     clear_screen(1600);
     DRAW_EXTERIOR_ANGLE_PROOF_FIGURE();
-    XI1 = 38;
-    YI1 = 30;
-    PF_SET_DRAW_WIDTH(5);
-    put_text(XI1, YI1, 3, "問　△ABCの辺BCを延長した直線上の点をEとすると、");
+    heading("問　△ABCの辺BCを延長した直線上の点をEとすると、");
     text_on_new_line(50, 3, "∠ACE=∠a+∠bであることを証明しなさい。");
     text_on_new_line(50, 3, "<証明>");
     WAIT_ANY_KEY();
@@ -145,13 +136,7 @@ void CadriskTriangles::EXTERIOR_ANGLE_PROOF() {
     WAIT_ANY_KEY();
 
     text_on_new_line(60, 0, "できる角を∠d,∠eとする。");
-    angle_mark(3, 7, 6, 1, 50, 3, 0, 3, "d");
-    angle_mark(3, 8, 7, 1, 50, 3, 0, 3, "e");
-    WAIT_ANY_KEY();
-    angle_mark(3, 8, 7, 0, 50, 3, 0, 5, "e");
-    WAIT_ANY_KEY();
-    angle_mark(3, 7, 6, 0, 50, 3, 0, 3, "d");
-    WAIT_ANY_KEY();
+    angles_d_and_e_at_c(8, 7);
 
     put_pieces(kExteriorAngleProof);
     reveal_answers(kExteriorAngleAnswers, true);

@@ -69,10 +69,7 @@ void CadriskTriangles::DRAW_QUESTION8_FIGURE() {
 void CadriskTriangles::QUESTION8_ANSWER() {
     clear_screen(1600);
     DRAW_QUESTION8_FIGURE();
-    XI1 = 38;
-    YI1 = 30;
-    PF_SET_DRAW_WIDTH(5);
-    put_text(XI1, YI1, 3, "教科書P106 問8　解答");
+    heading("教科書P106 問8　解答");
     WAIT_ANY_KEY();
 
     text_on_new_line(50, 0, "辺BCに平行な直線DEをひき、");

@@ -5,17 +5,34 @@
 
 namespace lessons {
 
-void CadriskTriangles::DRAW_TRIANGLE_TASK_FIGURE() {
-    place_triangle(600, 120, 10, 40);
-    // D and E: point 4 turned half a turn about the midpoints of CA and BC.
-    half_turn_of_point4(7, 6);
-    half_turn_of_point4(8, 5);
-    segment(1, 2, 0);
-    segment(2, 3, 0);
-    segment(3, 1, 0);
-    triangle_letters();
-    triangle_sectors("", "", "");
+// A corner cut off along the line through point 4 and a midpoint, and the
+// same corner turned half a turn about that midpoint against C: its far
+// corner, moved to `moved`, gets a letter, and its angle is marked at C.
+struct CadriskTriangles::TurnedCorner {
+    float vertex, midpoint, ray1, ray2, fill;
+    float moved, dx, dy;
+    const char* letter;
+    float at_c1, at_c2;
+};
+
+namespace {
+
+constexpr CadriskTriangles::TurnedCorner kCornerA = {1, 6, 2, 3, 3, 7, -14, -48, "D", 7, 6};
+constexpr CadriskTriangles::TurnedCorner kCornerB = {2, 5, 3, 1, 5, 8, -27, 4, "E", 5, 8};
+
+}  // namespace
+
+void CadriskTriangles::turn_corner(const TurnedCorner& c) {
+    dotted_arc(4, c.vertex, -1, 0, 5, 0);
+    dotted_arc(c.midpoint, c.vertex, -1, 0, 5, 0);
+    triangle_sector(c.vertex, c.ray1, c.ray2, c.fill, "");
+    label(c.moved, c.dx, c.dy, c.letter);
+    segment(4, c.moved, 0);
+    segment(c.moved, 3, 0);
+    triangle_sector(3, c.at_c1, c.at_c2, c.fill, "");
 }
+
+void CadriskTriangles::DRAW_TRIANGLE_TASK_FIGURE() { draw_turned_triangle(600, "", "", ""); }
 
 void CadriskTriangles::TRIANGLE_TASK1() {
     clear_screen();
@@ -30,26 +47,14 @@ void CadriskTriangles::TRIANGLE_TASK1() {
     // goes, and comes back turned about point 6 as the corner at C.
     erase_box(GX1 - 50, GY1 - 50, GX2, Y_A(6));
     label(1, -14, -48, "A");
-    dotted_arc(4, 1, -1, 0, 5, 0);
-    dotted_arc(6, 1, -1, 0, 5, 0);
-    triangle_sector(1, 2, 3, 3, "");
-    letter_d_above(7);
-    segment(4, 7, 0);
-    segment(7, 3, 0);
-    triangle_sector(3, 7, 6, 3, "");
+    turn_corner(kCornerA);
     WAIT_ANY_KEY();
 
     // The corner at B, turned about point 5.
     segment(2, 5, 15);
     erase_box(GX1 - 50, Y_A(6), X_A(4), GY2);
     label(2, -27, 4, "B");
-    dotted_arc(4, 2, -1, 0, 5, 0);
-    dotted_arc(5, 2, -1, 0, 5, 0);
-    triangle_sector(2, 3, 1, 5, "");
-    letter_e_below(8);
-    segment(4, 8, 0);
-    segment(8, 3, 0);
-    triangle_sector(3, 5, 8, 5, "");
+    turn_corner(kCornerB);
     WAIT_ANY_KEY();
 
     text_on_new_line(100, 3, "<解答>");

@@ -18,6 +18,10 @@ public:
 
     // A row of an answer sheet of section 5.
     struct SheetRow;
+    // A corner of the triangle of task 1, cut off and turned against C.
+    struct TurnedCorner;
+    // The way of the first and the fourth pupil: the parallel n through P.
+    struct ParallelThroughP;
 
 protected:
     // --- section 3: the interior and exterior angles of a triangle ---------
@@ -64,6 +68,11 @@ private:
     // (points 1 to 3) and the midpoints of AB, BC and CA (points 4 to 6).
     void place_triangle(float ggx, float ggy, float yoko, float size);
     void half_turn_of_point4(float k, float centre);
+    // The triangle of task 1 at (ggx, 120), 10 cells of 40, with D, E in
+    // points 7, 8, its letters and its sectors labelled a, b, c.
+    void draw_turned_triangle(float ggx, const char* a, const char* b, const char* c);
+    void turn_corner(const TurnedCorner& corner);
+    void angles_d_and_e_at_c(float e1, float e2);
     // A sector of the triangle: radius 50, outlined in colour 0.
     void triangle_sector(float vertex, float ray1, float ray2, float fill, const char* text);
     // The sectors at A, B and C in the colours 3, 5 and 7.
@@ -72,10 +81,14 @@ private:
     void triangle_letters();
     void letter_d_above(float point);
     void letter_e_below(float point);
+    // The text margin 38, the first line 30, pen width 5, and `text` there in
+    // colour 3.
+    void heading(const char* text);
     // A filled box of the background colour from (x1, y1) to (x2, y2).
     void erase_box(float x1, float y1, float x2, float y2);
     // The given angles of the figure of the point between two parallels.
     void point_between_parallels(const char* at_l, const char* at_m);
+    void through_p_parallel_to_l(const ParallelThroughP& method);
     // A box of an answer sheet at (X, Y) through DRAW_TEXT_BOX; the cursor
     // then stands at its right edge, on its top.
     void sheet_box(float width, float height, float text_colour, float border, float fill, const char* text);
