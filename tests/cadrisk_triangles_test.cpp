@@ -148,6 +148,36 @@ INSTANTIATE_TEST_SUITE_P(All, Item, ::testing::ValuesIn(kItems), [](const auto& 
     return "S" + std::to_string(info.param.section) + "I" + std::to_string(info.param.item);
 });
 
+// Chosen again, an item draws the same screens from its full clear: nothing
+// carries over from its first run.
+TEST_P(Item, SameScreensWhenChosenAgain) {
+    const ItemCase& c = GetParam();
+    const std::string waits(static_cast<std::size_t>(c.waits), 'x');
+    testing_support::Run r = testing_support::run_program(
+        "cadrisk", choose(c.section, c.item) + waits + std::to_string(c.item) + "{Enter}" + waits);
+    const std::size_t n = static_cast<std::size_t>(c.waits) + 1;
+    // The menu keys, the item, its number and Enter, the item again.
+    ASSERT_EQ(r.screens.size(), 4 + n + 1 + n);
+    auto lines = [&](std::size_t from) {
+        std::vector<std::string> out;
+        for (std::size_t k = 0; k < n; ++k) {
+            for (const auto& op : r.screens[from + k]) out.push_back(op.display_line());
+        }
+        return out;
+    };
+    auto first = lines(4), second = lines(4 + n + 1);
+    // What comes after the clear (the clear itself records the pen width
+    // the screen before left: 3 after the menus, 5 after the item).
+    auto from_clear = [](std::vector<std::string> v) {
+        for (std::size_t k = 0; k < v.size(); ++k) {
+            if (v[k].rfind("box 0 0 ", 0) == 0) return std::vector<std::string>(v.begin() + k + 1, v.end());
+        }
+        return std::vector<std::string>();
+    };
+    ASSERT_FALSE(from_clear(first).empty());
+    EXPECT_EQ(from_clear(first), from_clear(second));
+}
+
 // ---------------------------------------------------------------------------
 // Figure points
 
