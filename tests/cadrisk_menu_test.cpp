@@ -127,11 +127,10 @@ INSTANTIATE_TEST_SUITE_P(Entries, MainMenuEntry, ::testing::ValuesIn(kMenuEntrie
 TEST(CadriskMainMenu, PanelTitleRowsAndPromptWrittenTwice) {
     ProgramRun r = run_program("cadrisk", "");
     auto ops = all_ops(r);
-    // The italic a stands 22 higher than its line.
     auto row = [&](float y, int colour) {
         std::string s;
         for (const auto& t : testing_support::texts_of(ops)) {
-            if ((t.y == y || t.y == y - 22) && t.x >= 44 && t.colour == colour) s += t.text;
+            if (t.y == y && t.x >= 44 && t.colour == colour) s += t.text;
         }
         return s;
     };
