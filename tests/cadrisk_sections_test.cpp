@@ -84,7 +84,9 @@ TEST_P(Item, KeyWaitsAndBackToItsSubMenu) {
     const ItemCase& c = GetParam();
     ProgramRun r = run_program("cadrisk", item_keys(c.section, c.item, c.waits));
     auto ops = all_ops(r);
+    EXPECT_EQ(r.lesson_keys(), c.waits);
     EXPECT_EQ(key_waits(ops), c.waits);
+    EXPECT_TRUE(r.ended_at_menu);
     EXPECT_EQ(testing_support::joined_text(ops).find("エラー"), std::string::npos);
     // After the last key: the rest of the item and the line of items, with
     // no wait and no clear in between.
@@ -109,6 +111,7 @@ TEST_P(Item, EndsOnlyAfterItsLastKey) {
     const ItemCase& c = GetParam();
     ProgramRun r = run_program("cadrisk", item_keys(c.section, c.item, c.waits - 1));
     EXPECT_EQ(item_lines_drawn(all_ops(r)), 1);
+    EXPECT_FALSE(r.ended_at_menu);
 }
 
 // Each item clears the screen it starts on: 1600 or 1760 wide.
