@@ -10,6 +10,12 @@
 
 namespace lessons {
 
+// The bisector construction: O the vertex of angle XOY, A and B on its arms,
+// C on the bisector, and the ends of the arms and of the bisector.
+namespace bisector_points {
+constexpr float kO = 0, kA = 1, kB = 2, kC = 3, kX = 4, kY = 5, kBisectorEnd = 6;
+}  // namespace bisector_points
+
 // The lettered points of every drill figure.
 namespace drill_points {
 constexpr int kA = 1, kB = 2, kC = 3, kD = 4, kE = 5;

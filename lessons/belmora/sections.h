@@ -14,6 +14,14 @@ using fw::Str;
 inline constexpr const char* kChapterATitle = "P119 章の問題A";
 inline constexpr const char* kChapterBTitle = "P123 章の問題B";
 
+// The midpoint figure: O the midpoint of AB and CD.  The second figure
+// stands 10 slots further on with C and D exchanged.
+namespace midpoint_points {
+constexpr float kO = 0, kA = 1, kB = 2, kC = 3, kD = 4;
+constexpr float kSecond = 10;
+constexpr float kO2 = 10, kA2 = 11, kB2 = 12, kD2 = 13, kC2 = 14;
+}  // namespace midpoint_points
+
 class BelmoraSections : public LessonBase {
 public:
     using LessonBase::LessonBase;

@@ -7,20 +7,32 @@
 
 namespace lessons {
 
+namespace {
+
+// The right figure: the triangle, the midpoints of its sides, and the
+// midpoint of AB turned half about those of CA and BC; the point-C figure
+// takes the triangle's slots and extends AC and BC beyond C.  The left
+// figure's triangle is in kLeftA to kLeftA + 2.
+constexpr float kCentre = 0, kA = 1, kB = 2, kC = 3, kMidAB = 4, kMidBC = 5, kMidCA = 6, kATurned = 7, kBTurned = 8;
+constexpr float kBeyondCA = 4, kBeyondBC = 5;
+constexpr float kLeftA = 21;
+
+}  // namespace
+
 // Vertices first .. first + 2 at 70, 210 and 330 degrees: A 60, B 50, C 70
 // degrees, BC level.
 void Cadrisk::place_angle_sum_triangle(float first, float ggx, float ggy, float yoko) {
     grid_origin(ggx, ggy, yoko, 10, 37);
-    X_A(0) = GX0 + 5 * SIZE;
-    Y_A(0) = GY0 - 5 * SIZE;
+    X_A(kCentre) = GX0 + 5 * SIZE;
+    Y_A(kCentre) = GY0 - 5 * SIZE;
     PF_SET_DRAW_WIDTH(5);
     R1 = 5 * SIZE;
     R_A(1) = 70 * PI / 180;
     R_A(2) = 210 * PI / 180;
     R_A(3) = 330 * PI / 180;
     for (II = 1; II <= 3; II = II + 1) {
-        X_A(first + II - 1) = X_A(0) + R1 * std::cos(R_A(II));
-        Y_A(first + II - 1) = Y_A(0) - R1 * std::sin(R_A(II));
+        X_A(first + II - 1) = X_A(kCentre) + R1 * std::cos(R_A(II));
+        Y_A(first + II - 1) = Y_A(kCentre) - R1 * std::sin(R_A(II));
     }
 }
 
@@ -31,23 +43,23 @@ constexpr float kAngleSumColours[] = {3, 5, 7};  // at A, B, C
 }  // namespace
 
 void Cadrisk::DRAW_TRIANGLE_ANGLE_SUM_FIGURES() {
-    for (float first : {21.0f, 1.0f}) {
-        if (first == 21) {
+    for (float first : {kLeftA, kA}) {
+        if (first == kLeftA) {
             place_angle_sum_triangle(first, 40, 170, 10);
         } else {
             place_angle_sum_triangle(first, 720, 130, 10);
             // The midpoints of AB, BC, CA, and the half turns of the
             // midpoint of AB about those of CA and BC.
-            X_A(4) = (X_A(1) + X_A(2)) / 2;
-            Y_A(4) = (Y_A(1) + Y_A(2)) / 2;
-            X_A(5) = (X_A(2) + X_A(3)) / 2;
-            Y_A(5) = (Y_A(2) + Y_A(3)) / 2;
-            X_A(6) = (X_A(3) + X_A(1)) / 2;
-            Y_A(6) = (Y_A(3) + Y_A(1)) / 2;
-            X_A(7) = 2 * X_A(6) - X_A(4);
-            Y_A(7) = 2 * Y_A(6) - Y_A(4);
-            X_A(8) = 2 * X_A(5) - X_A(4);
-            Y_A(8) = 2 * Y_A(5) - Y_A(4);
+            X_A(kMidAB) = (X_A(kA) + X_A(kB)) / 2;
+            Y_A(kMidAB) = (Y_A(kA) + Y_A(kB)) / 2;
+            X_A(kMidBC) = (X_A(kB) + X_A(kC)) / 2;
+            Y_A(kMidBC) = (Y_A(kB) + Y_A(kC)) / 2;
+            X_A(kMidCA) = (X_A(kC) + X_A(kA)) / 2;
+            Y_A(kMidCA) = (Y_A(kC) + Y_A(kA)) / 2;
+            X_A(kATurned) = 2 * X_A(kMidCA) - X_A(kMidAB);
+            Y_A(kATurned) = 2 * Y_A(kMidCA) - Y_A(kMidAB);
+            X_A(kBTurned) = 2 * X_A(kMidBC) - X_A(kMidAB);
+            Y_A(kBTurned) = 2 * Y_A(kMidBC) - Y_A(kMidAB);
         }
         AAAX = -10;
         polygon({first, first + 1, first + 2}, 5, 10, "A");
@@ -61,18 +73,18 @@ void Cadrisk::DRAW_TRIANGLE_ANGLE_SUM_FIGURES() {
 }
 
 void Cadrisk::DRAW_POINT_C_ANGLES_FIGURE() {
-    place_angle_sum_triangle(1, 720, 50, 12);
-    direction(1, 3);
+    place_angle_sum_triangle(kA, 720, 50, 12);
+    direction(kA, kC);
     // AC and BC extended 3 cells beyond C.
-    X_A(4) = X_A(3) + 3 * SIZE * std::cos(HHP);
-    Y_A(4) = Y_A(3) - 3 * SIZE * std::sin(HHP);
-    X_A(5) = X_A(3) + 3 * SIZE;
-    Y_A(5) = Y_A(3);
-    outline({1, 2, 3, 1}, 0);
-    label(1, -14, -50, "A");
-    label(2, -30, -25, "B");
-    label(3, -30, 5, "C");
-    draw_mark({3, 1, 2, 0, 50, 7, 3, "70%"});
+    X_A(kBeyondCA) = X_A(kC) + 3 * SIZE * std::cos(HHP);
+    Y_A(kBeyondCA) = Y_A(kC) - 3 * SIZE * std::sin(HHP);
+    X_A(kBeyondBC) = X_A(kC) + 3 * SIZE;
+    Y_A(kBeyondBC) = Y_A(kC);
+    outline({kA, kB, kC, kA}, 0);
+    label(kA, -14, -50, "A");
+    label(kB, -30, -25, "B");
+    label(kC, -30, 5, "C");
+    draw_mark({kC, kA, kB, 0, 50, 7, 3, "70%"});
 }
 
 namespace {
@@ -120,17 +132,17 @@ void Cadrisk::TRIANGLE_ANGLE_SUM_QUESTION() {
     }
 
     // Corner A turned about the midpoint of CA onto C.
-    erase_box(GX1 - 50, GY1 - 50, GX2, Y_A(6));
-    segment(4, 7, 0);
-    segment(7, 3, 0);
-    draw_mark({3, 7, 6, 0, 50, 3, 3});
+    erase_box(GX1 - 50, GY1 - 50, GX2, Y_A(kMidCA));
+    segment(kMidAB, kATurned, 0);
+    segment(kATurned, kC, 0);
+    draw_mark({kC, kATurned, kMidCA, 0, 50, 3, 3});
     WAIT_ANY_KEY();
     // Corner B turned about the midpoint of BC onto C.
-    segment(2, 5, 15);
-    erase_box(GX1 - 50, Y_A(6), X_A(4), GY2);
-    segment(4, 8, 0);
-    segment(8, 3, 0);
-    draw_mark({3, 5, 8, 0, 50, 5, 3});
+    segment(kB, kMidBC, 15);
+    erase_box(GX1 - 50, Y_A(kMidCA), X_A(kMidAB), GY2);
+    segment(kMidAB, kBTurned, 0);
+    segment(kBTurned, kC, 0);
+    draw_mark({kC, kMidBC, kBTurned, 0, 50, 5, 3});
     WAIT_ANY_KEY();
 
     XI1 = 40;
@@ -145,14 +157,14 @@ void Cadrisk::TRIANGLE_ANGLE_SUM_QUESTION() {
     XI1 = 600;
     YI1 = 450;
     WAIT_ANY_KEY();
-    segment(3, 4, 0);
+    segment(kC, kBeyondCA, 0);
     WAIT_ANY_KEY();
-    segment(3, 5, 0);
+    segment(kC, kBeyondBC, 0);
     WAIT_ANY_KEY();
     constexpr Mark kAboutC[] = {
-        {3, 5, 1, 1, 70, 3, 3, "110%"},
-        {3, 4, 5, 1, 70, 5, 5, "70%"},
-        {3, 2, 4, 1, 70, 7, 7, "110%"},
+        {kC, kBeyondBC, kA, 1, 70, 3, 3, "110%"},
+        {kC, kBeyondCA, kBeyondBC, 1, 70, 5, 5, "70%"},
+        {kC, kB, kBeyondCA, 1, 70, 7, 7, "110%"},
     };
     for (const Mark& m : kAboutC) draw_mark({m.vertex, m.ray1, m.ray2, 1, 70, m.fill, 3});
     put_text(600, 450, 3, "Q 点Cのまわりの3つの角の大きさは?");

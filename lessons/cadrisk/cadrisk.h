@@ -10,6 +10,12 @@
 
 namespace lessons {
 
+// The points of two lines l and m cut by a third line n: the ends of each
+// line and the crossings of n with l and m.
+namespace cut_lines {
+constexpr float kNTop = 1, kLLeft = 2, kNM = 3, kLRight = 4, kNL = 5, kMLeft = 6, kNBottom = 7, kMRight = 8;
+}  // namespace cut_lines
+
 class Cadrisk : public CadriskTriangles {
 public:
     explicit Cadrisk(pf::Platform& platform);
@@ -87,19 +93,21 @@ private:
     void parallel_arrow(float m, float n, float ratio_a, float ratio_b, float colour);
     void parallel_arrows_on_l_and_m(float ratio_b, float colour);
     // Lines l (0,3)-(6,3) and m (0,1)-(6,1) cut by n from (n_top, 4) to
-    // (n_bottom, 0) in a 6 by 4 frame of 60 at (ggx, ggy): points 2, 4 on l,
-    // 6, 8 on m, 1 and 7 the ends of n, 5 and 3 its crossings with l and m.
+    // (n_bottom, 0) in a 6 by 4 frame of 60 at (ggx, ggy), in the slots of
+    // cut_lines.
     void draw_parallels_cut_by_n(float ggx, float ggy, float n_top, float n_bottom);
     // The names of the lines 48 above a point of each.
     void name_lines(float l_point, float m_point, float n_point);
     // The triangle A, B, C on the circle of radius 185 about grid (5,5).
     void place_angle_sum_triangle(float first, float ggx, float ggy, float yoko);
     // The 8 arcs at the crossings v1 and v2 of a transversal: rays to points
-    // IJ and IJ + 1 at v1, IJ + 4 and IJ + 5 at v2; labels T$(1..8).
+    // IJ and IJ + 1 at v1, IJ + 4 and IJ + 5 at v2 (the slots go round each
+    // crossing in turn); labels T$(1..8).
     void mark_two_crossings(float v1, float v2, bool label_in_arc_colour);
     // A set square as a filled triangle with its round hole.
     void set_square(float p1, float p2, float p3, float hole);
     void centroid(float i, float apex, float b1, float b2);
+    void draw_set_squares(float inset);
     // "⇒" enlarged, then a text 80 after it.
     void implies(float colour, const char* conclusion);
 };

@@ -6,6 +6,8 @@
 
 namespace lessons {
 
+using namespace cut_lines;
+
 void Cadrisk::erase_box(float x1, float y1, float x2, float y2) { PF_LINE(x1, y1, 0, x2, y2, 15, 2, 15, 7); }
 
 void Cadrisk::draw_mark(const Mark& m) { draw_mark(m, fw::Str(m.label)); }
@@ -30,8 +32,8 @@ void Cadrisk::parallel_arrow(float m, float n, float ratio_a, float ratio_b, flo
 }
 
 void Cadrisk::parallel_arrows_on_l_and_m(float ratio_b, float colour) {
-    parallel_arrow(2, 4, 1, ratio_b, colour);
-    parallel_arrow(6, 8, 1, ratio_b, colour);
+    parallel_arrow(kLLeft, kLRight, 1, ratio_b, colour);
+    parallel_arrow(kMLeft, kMRight, 1, ratio_b, colour);
 }
 
 void Cadrisk::name_lines(float l_point, float m_point, float n_point) {
@@ -42,14 +44,19 @@ void Cadrisk::name_lines(float l_point, float m_point, float n_point) {
 
 void Cadrisk::draw_parallels_cut_by_n(float ggx, float ggy, float n_top, float n_bottom) {
     grid_origin(ggx, ggy, 6, 4, 60);
-    grid_points({{1, n_top, 4}, {2, 0, 3}, {4, 6, 3}, {6, 0, 1}, {7, n_bottom, 0}, {8, 6, 1}});
-    intersect(5, 1, 7, 2, 4);
-    intersect(3, 1, 7, 6, 8);
+    grid_points({{kNTop, n_top, 4},
+                 {kLLeft, 0, 3},
+                 {kLRight, 6, 3},
+                 {kMLeft, 0, 1},
+                 {kNBottom, n_bottom, 0},
+                 {kMRight, 6, 1}});
+    intersect(kNL, kNTop, kNBottom, kLLeft, kLRight);
+    intersect(kNM, kNTop, kNBottom, kMLeft, kMRight);
     PF_SET_DRAW_WIDTH(5);
-    segment(1, 7, 0);
-    segment(2, 4, 0);
-    segment(6, 8, 0);
-    name_lines(2, 6, 1);
+    segment(kNTop, kNBottom, 0);
+    segment(kLLeft, kLRight, 0);
+    segment(kMLeft, kMRight, 0);
+    name_lines(kLLeft, kMLeft, kNTop);
     CCC1 = 0;
 }
 

@@ -5,6 +5,8 @@
 
 namespace lessons {
 
+using namespace cut_lines;
+
 // n rising to the right.
 void Cadrisk::DRAW_PARALLEL_TRANSVERSAL_FIGURE() { draw_parallels_cut_by_n(80, 250, 5, 1); }
 
@@ -36,7 +38,7 @@ void Cadrisk::PARALLEL_CORRESPONDING_ANGLES() {
         line(50, 3, "② l∥m"),   same(0, 0, " ならば "), same(0, 5, "∠a=∠b"),
     };
     put_pieces(kFacts);
-    constexpr Mark kCorresponding[] = {{5, 4, 1, 0, 50, 3, 3, "a"}, {3, 8, 1, 0, 50, 3, 3, "b"}};
+    constexpr Mark kCorresponding[] = {{kNL, kLRight, kNTop, 0, 50, 3, 3, "a"}, {kNM, kMRight, kNTop, 0, 50, 3, 3, "b"}};
     draw_marks(kCorresponding);
     parallel_arrows_on_l_and_m(5, 3);
     WAIT_ANY_KEY();
@@ -49,9 +51,9 @@ void Cadrisk::PARALLEL_CORRESPONDING_ANGLES() {
     PF_LINE(GX1, GY1 - 60, 1, 1600, 1800, 15, 2, 15, 7);
     DRAW_PARALLEL_TRANSVERSAL_FIGURE();
     constexpr Mark kProblem[] = {
-        {5, 4, 1, 1, 50, 3, 3, "65%"},
-        {3, 8, 1, 1, 50, 3, 3, "a"},
-        {3, 6, 7, 1, 50, 3, 3, "b"},
+        {kNL, kLRight, kNTop, 1, 50, 3, 3, "65%"},
+        {kNM, kMRight, kNTop, 1, 50, 3, 3, "a"},
+        {kNM, kMLeft, kNBottom, 1, 50, 3, 3, "b"},
     };
     draw_marks(kProblem);
     parallel_arrows_on_l_and_m(5, 3);
@@ -81,9 +83,9 @@ void Cadrisk::PARALLEL_ALTERNATE_ANGLES() {
     put_pieces(kFacts);
     // a, its corresponding angle b, and c, alternate to a and vertical to b.
     constexpr Mark kAlternate[] = {
-        {5, 7, 4, 0, 50, 3, 3, "a"},
-        {3, 7, 8, 0, 50, 3, 3, "b"},
-        {3, 5, 6, 0, 50, 7, 7, "c"},
+        {kNL, kNBottom, kLRight, 0, 50, 3, 3, "a"},
+        {kNM, kNBottom, kMRight, 0, 50, 3, 3, "b"},
+        {kNM, kNL, kMLeft, 0, 50, 7, 7, "c"},
     };
     draw_marks(kAlternate);
     parallel_arrows_on_l_and_m(7, 3);
@@ -106,9 +108,9 @@ void Cadrisk::PARALLEL_ALTERNATE_ANGLES() {
     erase_box(GX1, GY1 - 60, GX2, GY2);
     DRAW_PARALLEL_TRANSVERSAL_FIGURE();
     constexpr Mark kExercise[] = {
-        {5, 2, 7, 0, 50, 3, 3, "a"},
-        {3, 8, 1, 0, 50, 3, 3, "c"},
-        {3, 6, 7, 0, 50, 7, 3, "b"},
+        {kNL, kLLeft, kNBottom, 0, 50, 3, 3, "a"},
+        {kNM, kMRight, kNTop, 0, 50, 3, 3, "c"},
+        {kNM, kMLeft, kNBottom, 0, 50, 7, 3, "b"},
     };
     draw_marks(kExercise);
     constexpr Piece kExercise4[] = {
@@ -175,9 +177,9 @@ void Cadrisk::PARALLEL_PROPERTIES_LESSON() {
         const float angles = half == 0 ? 5 : 3;
         const float parallels = half == 0 ? 3 : 5;
         const Mark marks[] = {
-            {5, 7, 4, 0, 50, angles, angles, "a"},
-            {3, 7, 8, 0, 50, angles, angles, "b"},
-            {3, 5, 6, 0, 50, angles, angles, "c"},
+            {kNL, kNBottom, kLRight, 0, 50, angles, angles, "a"},
+            {kNM, kNBottom, kMRight, 0, 50, angles, angles, "b"},
+            {kNM, kNL, kMLeft, 0, 50, angles, angles, "c"},
         };
         draw_marks(marks);
         parallel_arrows_on_l_and_m(5, parallels);

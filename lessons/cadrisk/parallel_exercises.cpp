@@ -6,36 +6,59 @@ namespace lessons {
 
 namespace {
 
-// The crossings of the transversals with the four lines, in the order
-// computed: point, transversal's ends, line's ends.
-constexpr float kFourLinesCrossings[][5] = {
-    {13, 9, 10, 1, 2}, {14, 11, 12, 1, 2}, {16, 9, 10, 3, 4}, {15, 11, 12, 3, 4},
-    {18, 9, 10, 5, 6}, {17, 11, 12, 5, 6}, {20, 9, 10, 7, 8}, {19, 11, 12, 7, 8},
-};
+// Lines a to d by their left and right ends, the two transversals (s from
+// upper left to lower right, t the other way) by their ends, and the
+// crossing of each transversal with each line.
+namespace four_lines {
+constexpr float kALeft = 1, kARight = 2, kBLeft = 3, kBRight = 4, kCLeft = 5, kCRight = 6, kDLeft = 7, kDRight = 8;
+constexpr float kSTop = 9, kSBottom = 10, kTTop = 11, kTBottom = 12;
+constexpr float kSA = 13, kTA = 14, kTB = 15, kSB = 16, kTC = 17, kSC = 18, kTD = 19, kSD = 20;
+}  // namespace four_lines
 
 }  // namespace
 
 // Drawn not to scale: the angles marked 57 degrees open by about 67, those
 // marked 70 by about 84.
 void Cadrisk::DRAW_FOUR_LINES_FIGURE() {
+    using namespace four_lines;
     grid_origin(570, 100, 10, 12, 40);
-    // Lines a to d by their ends (1-2, 3-4, 5-6, 7-8), then the two
-    // transversals (9-10, 11-12).
-    grid_points({{1, 0, 11}, {2, 10, 11}, {3, 0, 8}, {4, 10, 5}, {5, 0, 5}, {6, 10, 2}, {7, 0, 1}, {8, 10, 1},
-                 {9, 4.5f, 12}, {10, 9, 0}, {11, 7, 12}, {12, 2, 0}});
-    for (const auto& c : kFourLinesCrossings) intersect(c[0], c[1], c[2], c[3], c[4]);
+    grid_points({{kALeft, 0, 11},
+                 {kARight, 10, 11},
+                 {kBLeft, 0, 8},
+                 {kBRight, 10, 5},
+                 {kCLeft, 0, 5},
+                 {kCRight, 10, 2},
+                 {kDLeft, 0, 1},
+                 {kDRight, 10, 1},
+                 {kSTop, 4.5f, 12},
+                 {kSBottom, 9, 0},
+                 {kTTop, 7, 12},
+                 {kTBottom, 2, 0}});
+    constexpr float kCrossings[][5] = {
+        {kSA, kSTop, kSBottom, kALeft, kARight}, {kTA, kTTop, kTBottom, kALeft, kARight},
+        {kSB, kSTop, kSBottom, kBLeft, kBRight}, {kTB, kTTop, kTBottom, kBLeft, kBRight},
+        {kSC, kSTop, kSBottom, kCLeft, kCRight}, {kTC, kTTop, kTBottom, kCLeft, kCRight},
+        {kSD, kSTop, kSBottom, kDLeft, kDRight}, {kTD, kTTop, kTBottom, kDLeft, kDRight},
+    };
+    for (const auto& c : kCrossings) intersect(c[0], c[1], c[2], c[3], c[4]);
     PF_SET_DRAW_WIDTH(5);
-    constexpr float kLines[][2] = {{1, 2}, {7, 8}, {3, 4}, {5, 6}, {9, 10}, {11, 12}};
+    constexpr float kLines[][2] = {{kALeft, kARight}, {kDLeft, kDRight}, {kBLeft, kBRight},
+                                   {kCLeft, kCRight}, {kSTop, kSBottom}, {kTTop, kTBottom}};
     for (const auto& l : kLines) segment(l[0], l[1], 0);
-    show_text_at(X_A(1), Y_A(1) - 48, 3, "a");
-    show_text_at(X_A(3), Y_A(3) - 48, 0, "b");
-    show_text_at(X_A(5), Y_A(5) - 48, 0, "c");
-    show_text_at(X_A(7), Y_A(7) - 48, 3, "d");
+    show_text_at(X_A(kALeft), Y_A(kALeft) - 48, 3, "a");
+    show_text_at(X_A(kBLeft), Y_A(kBLeft) - 48, 0, "b");
+    show_text_at(X_A(kCLeft), Y_A(kCLeft) - 48, 0, "c");
+    show_text_at(X_A(kDLeft), Y_A(kDLeft) - 48, 3, "d");
     WAIT_ANY_KEY();
     constexpr Mark kAngles[] = {
-        {14, 1, 15, 1, 50, 3, 3, "57%", -14}, {15, 4, 11, 1, 50, 5, 5, "70%"}, {17, 6, 15, 1, 50, 5, 5, "70%"},
-        {19, 8, 11, 1, 50, 3, 3, "57%"},      {13, 9, 1, 1, 50, 5, 5, "x"},    {16, 10, 4, 1, 50, 3, 3, "y"},
-        {18, 10, 6, 1, 50, 3, 3, "z"},        {20, 9, 7, 1, 50, 5, 5, "u"},
+        {kTA, kALeft, kTB, 1, 50, 3, 3, "57%", -14},
+        {kTB, kBRight, kTTop, 1, 50, 5, 5, "70%"},
+        {kTC, kCRight, kTB, 1, 50, 5, 5, "70%"},
+        {kTD, kDRight, kTTop, 1, 50, 3, 3, "57%"},
+        {kSA, kSTop, kALeft, 1, 50, 5, 5, "x"},
+        {kSB, kSBottom, kBRight, 1, 50, 3, 3, "y"},
+        {kSC, kSBottom, kCRight, 1, 50, 3, 3, "z"},
+        {kSD, kSTop, kDLeft, 1, 50, 5, 5, "u"},
     };
     draw_marks(kAngles);
 }
@@ -58,11 +81,12 @@ void Cadrisk::QUESTION5_ANSWER() {
 // The angle marked 50 degrees is drawn at about 53.
 void Cadrisk::DRAW_QUESTION6_FIGURE() {
     draw_parallels_cut_by_n(800, 130, 5, 2);
+    using namespace cut_lines;
     constexpr Mark kAngles[] = {
-        {5, 2, 7, 1, 50, 3, 3, "x"},
-        {5, 4, 1, 1, 50, 3, 3, "50%"},
-        {3, 5, 6, 1, 40, 3, 3, "y"},
-        {3, 8, 5, 1, 40, 7, 3, "z=50%"},
+        {kNL, kLLeft, kNBottom, 1, 50, 3, 3, "x"},
+        {kNL, kLRight, kNTop, 1, 50, 3, 3, "50%"},
+        {kNM, kNL, kMLeft, 1, 40, 3, 3, "y"},
+        {kNM, kMRight, kNL, 1, 40, 7, 3, "z=50%"},
     };
     draw_marks(kAngles);
     parallel_arrows_on_l_and_m(7, 3);

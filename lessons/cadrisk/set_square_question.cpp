@@ -6,13 +6,27 @@
 
 namespace lessons {
 
+namespace {
+
+// Both drawings: the first set square (its guide edge from kGuideFoot up to
+// kGuideTop) with its hole, the line drawn along its edge, and the second set
+// square slid along the guide edge, its corner kOnGuide on it and the line
+// being drawn from there to kLine2End.  Slot 0 is scratch.
+constexpr float kMid = 0, kGuideTop = 1, kCorner1 = 2, kGuideFoot = 3, kHole1 = 4, kLine1Start = 5, kLine1End = 6,
+                kOnGuide = 7, kCorner2 = 8, kLine2End = 9, kHole2 = 10;
+// The first drawing's line start and corner on the guide, kept for the marks
+// drawn on it after the second drawing has taken slots 0 to 10.
+constexpr float kKeptLine1Start = 21, kKeptOnGuide = 22;
+
+}  // namespace
+
 // Point i at the centroid of the triangle apex, b1, b2: two thirds of the way
-// from the apex to the midpoint of b1 b2 (kept in point 0).
+// from the apex to the midpoint of b1 b2.
 void Cadrisk::centroid(float i, float apex, float b1, float b2) {
-    X_A(0) = (X_A(b1) + X_A(b2)) / 2;
-    Y_A(0) = (Y_A(b1) + Y_A(b2)) / 2;
-    X_A(i) = (2 * X_A(0) + X_A(apex)) / 3;
-    Y_A(i) = (2 * Y_A(0) + Y_A(apex)) / 3;
+    X_A(kMid) = (X_A(b1) + X_A(b2)) / 2;
+    Y_A(kMid) = (Y_A(b1) + Y_A(b2)) / 2;
+    X_A(i) = (2 * X_A(kMid) + X_A(apex)) / 3;
+    Y_A(i) = (2 * Y_A(kMid) + Y_A(apex)) / 3;
 }
 
 void Cadrisk::set_square(float p1, float p2, float p3, float hole) {
@@ -20,58 +34,52 @@ void Cadrisk::set_square(float p1, float p2, float p3, float hole) {
     dot(hole, 16, 0, 15);
 }
 
-void Cadrisk::DRAW_PARALLEL_Q_FIRST_FIGURE() {
-    grid_origin(40, 170, 10, 10, 40);
-    grid_points({{1, 5, 1 + 5 * std::sqrt(3.0f)},
-                 {2, 0, 1},
-                 {3, 5, 1},
-                 {5, 5, 8},
-                 {6, 10, 8},
-                 {7, 5, 5},
-                 {8, 5, 0},
-                 {9, 10, 5}});
-    centroid(4, 3, 2, 1);
-    centroid(10, 7, 8, 9);
-    X_A(21) = X_A(5);
-    Y_A(21) = Y_A(5);
-    X_A(22) = X_A(7);
-    Y_A(22) = Y_A(7);
+// The holes at the set squares' centroids; the edge of the second set square
+// is drawn just under the line being drawn, `inset` in from both ends.
+void Cadrisk::draw_set_squares(float inset) {
+    centroid(kHole1, kGuideFoot, kCorner1, kGuideTop);
+    centroid(kHole2, kOnGuide, kCorner2, kLine2End);
     PF_SET_DRAW_WIDTH(5);
-    set_square(1, 2, 3, 4);
-    segment(5, 6, 3);
-    set_square(7, 8, 9, 10);
-    PF_LINE(X_A(7), Y_A(7) + 4, 0, X_A(9), Y_A(9) + 4, 0);
-    segment(7, 9, 3);
+    set_square(kGuideTop, kCorner1, kGuideFoot, kHole1);
+    segment(kLine1Start, kLine1End, 3);
+    set_square(kOnGuide, kCorner2, kLine2End, kHole2);
+    PF_LINE(X_A(kOnGuide) + inset, Y_A(kOnGuide) + 4, 0, X_A(kLine2End) - inset, Y_A(kLine2End) + 4, 0);
+    segment(kOnGuide, kLine2End, 3);
 }
 
-// The guide edge 3-1 at 135 degrees, the drawn lines level.
+// With the 90 degree corner: the guide edge upright.
+void Cadrisk::DRAW_PARALLEL_Q_FIRST_FIGURE() {
+    grid_origin(40, 170, 10, 10, 40);
+    grid_points({{kGuideTop, 5, 1 + 5 * std::sqrt(3.0f)},
+                 {kCorner1, 0, 1},
+                 {kGuideFoot, 5, 1},
+                 {kLine1Start, 5, 8},
+                 {kLine1End, 10, 8},
+                 {kOnGuide, 5, 5},
+                 {kCorner2, 5, 0},
+                 {kLine2End, 10, 5}});
+    X_A(kKeptLine1Start) = X_A(kLine1Start);
+    Y_A(kKeptLine1Start) = Y_A(kLine1Start);
+    X_A(kKeptOnGuide) = X_A(kOnGuide);
+    Y_A(kKeptOnGuide) = Y_A(kOnGuide);
+    draw_set_squares(0);
+}
+
+// With the 45 degree corner: the guide edge at 135 degrees, the drawn lines
+// level.
 void Cadrisk::DRAW_PARALLEL_Q_SECOND_FIGURE() {
     grid_origin(720, 100, 10, 10, 40);
-    grid_points({{3, 8, 2}});
+    grid_points({{kGuideFoot, 8, 2}});
     R_A(1) = 135 * PI / 180;
     R_A(2) = 195 * PI / 180;
-    X_A(1) = X_A(3) + 10 * SIZE * std::cos(R_A(1));
-    Y_A(1) = Y_A(3) - 10 * SIZE * std::sin(R_A(1));
-    X_A(2) = X_A(3) + 5 * SIZE * std::cos(R_A(2));
-    Y_A(2) = Y_A(3) - 5 * SIZE * std::sin(R_A(2));
-    X_A(5) = X_A(3) + 8 * SIZE * std::cos(R_A(1));
-    Y_A(5) = Y_A(3) - 8 * SIZE * std::sin(R_A(1));
-    X_A(6) = X_A(5) + 5 * SIZE * std::sqrt(2.0f);
-    Y_A(6) = Y_A(5);
-    X_A(7) = X_A(3) + 5 * SIZE * std::cos(R_A(1));
-    Y_A(7) = Y_A(3) - 5 * SIZE * std::sin(R_A(1));
-    X_A(8) = X_A(3);
-    Y_A(8) = Y_A(3);
-    X_A(9) = X_A(7) + 5 * SIZE * std::sqrt(2.0f);
-    Y_A(9) = Y_A(7);
-    centroid(4, 3, 2, 1);
-    centroid(10, 7, 8, 9);
-    PF_SET_DRAW_WIDTH(5);
-    set_square(1, 2, 3, 4);
-    segment(5, 6, 3);
-    set_square(7, 8, 9, 10);
-    PF_LINE(X_A(7) + 4, Y_A(7) + 4, 0, X_A(9) - 4, Y_A(9) + 4, 0);
-    segment(7, 9, 3);
+    move_point_rad(kGuideTop, kGuideFoot, 10 * SIZE, R_A(1));
+    move_point_rad(kCorner1, kGuideFoot, 5 * SIZE, R_A(2));
+    move_point_rad(kLine1Start, kGuideFoot, 8 * SIZE, R_A(1));
+    set_point(kLine1End, X_A(kLine1Start) + 5 * SIZE * std::sqrt(2.0f), Y_A(kLine1Start));
+    move_point_rad(kOnGuide, kGuideFoot, 5 * SIZE, R_A(1));
+    set_point(kCorner2, X_A(kGuideFoot), Y_A(kGuideFoot));
+    set_point(kLine2End, X_A(kOnGuide) + 5 * SIZE * std::sqrt(2.0f), Y_A(kOnGuide));
+    draw_set_squares(4);
 }
 
 // The arrow does not move X: the conclusion stands 80 after its start.
@@ -95,14 +103,15 @@ void Cadrisk::SET_SQUARE_QUESTION() {
     WAIT_ANY_KEY();
     // The first drawing's points 5 and 7, kept before the second drawing
     // took points 0 to 10.
-    show_text_at(X_A(21) + 10, Y_A(21) - 48, 5, "○");
-    show_text_at(X_A(22) + 10, Y_A(22) - 48, 5, "○");
+    for (float p : {kKeptLine1Start, kKeptOnGuide}) show_text_at(X_A(p) + 10, Y_A(p) - 48, 5, "○");
     WAIT_ANY_KEY();
-    show_text_at(X_A(21) + 10, Y_A(21) + 10, 5, "△");
-    show_text_at(X_A(22) + 10, Y_A(22) + 10, 5, "△");
+    for (float p : {kKeptLine1Start, kKeptOnGuide}) show_text_at(X_A(p) + 10, Y_A(p) + 10, 5, "△");
     WAIT_ANY_KEY();
-    constexpr Mark kUpper[] = {{5, 6, 1, 0, 50, 5, 3}, {7, 9, 1, 0, 50, 5, 3}};
-    constexpr Mark kLower[] = {{5, 7, 6, 0, 50, 3, 3}, {7, 8, 9, 0, 50, 3, 3}};
+    // On the second drawing: the angles above the drawn lines, then below.
+    constexpr Mark kUpper[] = {{kLine1Start, kLine1End, kGuideTop, 0, 50, 5, 3},
+                               {kOnGuide, kLine2End, kGuideTop, 0, 50, 5, 3}};
+    constexpr Mark kLower[] = {{kLine1Start, kOnGuide, kLine1End, 0, 50, 3, 3},
+                               {kOnGuide, kCorner2, kLine2End, 0, 50, 3, 3}};
     draw_marks(kUpper);
     WAIT_ANY_KEY();
     draw_marks(kLower);

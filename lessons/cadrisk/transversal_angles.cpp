@@ -9,20 +9,27 @@ namespace {
 constexpr const char* kTransversalLabels[] = {"a", "b", "c", "d", "e", "f", "g", "h"};
 constexpr const char* kQuestion3Labels[] = {"p", "q", "r", "s", "t", "u", "v", "w"};
 
+// Exercise 3's figure: l and m cut by n, numbered so that the slots go round
+// each crossing in turn as on the other figure.
+namespace question3 {
+constexpr float kLTop = 1, kNLeft = 2, kLBottom = 3, kNM = 4, kMTop = 5, kNL = 6, kMBottom = 7, kNRight = 8;
+}  // namespace question3
+
 }  // namespace
 
 void Cadrisk::DRAW_TRANSVERSAL_FIGURE() {
+    using namespace cut_lines;
     grid_origin(720, 100, 10, 10, 40);
-    grid_points({{1, 4, 10}, {7, 6, 0}, {2, 0, 6}, {4, 10, 8}, {6, 0, 3}, {8, 10, 3}});
-    intersect(5, 1, 7, 2, 4);
-    intersect(3, 1, 7, 6, 8);
+    grid_points({{kNTop, 4, 10}, {kNBottom, 6, 0}, {kLLeft, 0, 6}, {kLRight, 10, 8}, {kMLeft, 0, 3}, {kMRight, 10, 3}});
+    intersect(kNL, kNTop, kNBottom, kLLeft, kLRight);
+    intersect(kNM, kNTop, kNBottom, kMLeft, kMRight);
     PF_SET_DRAW_WIDTH(5);
-    segment(1, 7, 0);
-    segment(2, 4, 0);
-    segment(6, 8, 0);
-    name_lines(2, 6, 1);
+    segment(kNTop, kNBottom, 0);
+    segment(kLLeft, kLRight, 0);
+    segment(kMLeft, kMRight, 0);
+    name_lines(kLLeft, kMLeft, kNTop);
     for (int k = 1; k <= 8; ++k) T_SA(static_cast<float>(k)) = kTransversalLabels[k - 1];
-    mark_two_crossings(5, 3, true);
+    mark_two_crossings(kNL, kNM, true);
 }
 
 void Cadrisk::CORRESPONDING_ALTERNATE_ANGLES() {
@@ -48,17 +55,18 @@ void Cadrisk::CORRESPONDING_ALTERNATE_ANGLES() {
 
 // m is upright: its crossing with n comes from the vertical-line case.
 void Cadrisk::DRAW_QUESTION3_FIGURE() {
+    using namespace question3;
     grid_origin(450, 100, 10, 10, 40);
-    grid_points({{1, 4, 10}, {3, 2, 0}, {5, 7, 10}, {7, 7, 0}, {2, 0, 4}, {8, 10, 6}});
-    intersect(6, 2, 8, 1, 3);
-    intersect(4, 2, 8, 5, 7);
+    grid_points({{kLTop, 4, 10}, {kLBottom, 2, 0}, {kMTop, 7, 10}, {kMBottom, 7, 0}, {kNLeft, 0, 4}, {kNRight, 10, 6}});
+    intersect(kNL, kNLeft, kNRight, kLTop, kLBottom);
+    intersect(kNM, kNLeft, kNRight, kMTop, kMBottom);
     PF_SET_DRAW_WIDTH(5);
-    segment(1, 3, 0);
-    segment(5, 7, 0);
-    segment(2, 8, 0);
-    name_lines(1, 5, 2);
+    segment(kLTop, kLBottom, 0);
+    segment(kMTop, kMBottom, 0);
+    segment(kNLeft, kNRight, 0);
+    name_lines(kLTop, kMTop, kNLeft);
     for (int k = 1; k <= 8; ++k) T_SA(static_cast<float>(k)) = kQuestion3Labels[k - 1];
-    mark_two_crossings(6, 4, false);
+    mark_two_crossings(kNL, kNM, false);
 }
 
 void Cadrisk::QUESTION3_ANSWER() {

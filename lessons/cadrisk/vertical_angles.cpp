@@ -7,23 +7,30 @@
 
 namespace lessons {
 
+namespace {
+
+// The crossing point O and the ends of the two lines through it.
+constexpr float kO = 0, kUpperLeft = 1, kLowerLeft = 2, kLowerRight = 3, kUpperRight = 4;
+
+}  // namespace
+
 // Built stroke by stroke: the crossing point, one line, the other, then the
 // four angles a (left), b (below), c (right), d (above).
 void Cadrisk::DRAW_CROSSING_LINES_FIGURE() {
     grid_origin(760, 130, 6, 4, 60);
-    grid_points({{0, 3, 2}, {1, 0, 4}, {2, 0, 0}, {3, 6, 0}, {4, 6, 4}});
+    grid_points({{kO, 3, 2}, {kUpperLeft, 0, 4}, {kLowerLeft, 0, 0}, {kLowerRight, 6, 0}, {kUpperRight, 6, 4}});
     PF_SET_DRAW_WIDTH(5);
-    dot(0, 6, 3, 3);
+    dot(kO, 6, 3, 3);
     WAIT_ANY_KEY();
-    segment(1, 3, 0);
+    segment(kUpperLeft, kLowerRight, 0);
     WAIT_ANY_KEY();
-    segment(2, 4, 0);
+    segment(kLowerLeft, kUpperRight, 0);
     WAIT_ANY_KEY();
     constexpr Mark kAngles[] = {
-        {0, 1, 2, 0, 50, 5, 3, "a"},
-        {0, 2, 3, 0, 50, 3, 3, "b"},
-        {0, 3, 4, 0, 50, 7, 3, "c"},
-        {0, 4, 1, 0, 50, 9, 3, "d"},
+        {kO, kUpperLeft, kLowerLeft, 0, 50, 5, 3, "a"},
+        {kO, kLowerLeft, kLowerRight, 0, 50, 3, 3, "b"},
+        {kO, kLowerRight, kUpperRight, 0, 50, 7, 3, "c"},
+        {kO, kUpperRight, kUpperLeft, 0, 50, 9, 3, "d"},
     };
     draw_marks(kAngles);
 }
@@ -65,7 +72,7 @@ void Cadrisk::VERTICAL_ANGLE_TASK() {
     WAIT_ANY_KEY();
     put_text(XI0, YI1, 3, "問　∠b=120% のとき、");
     // The given size inside angle b, without a sector.
-    set_angle_points(0, 2, 3);
+    set_angle_points(kO, kLowerLeft, kLowerRight);
     NAGASA = 100;
     ITI = 1;
     AAA_S = "120%";
@@ -108,8 +115,8 @@ void Cadrisk::VERTICAL_ANGLE_PROPERTY() {
     DRAW_CROSSING_LINES_FIGURE();
     // c in the colour of a, d in the colour of b.
     constexpr Mark kPairs[] = {
-        {0, 3, 4, 0, 50, 5, 3},
-        {0, 4, 1, 0, 50, 3, 3},
+        {kO, kLowerRight, kUpperRight, 0, 50, 5, 3},
+        {kO, kUpperRight, kUpperLeft, 0, 50, 3, 3},
     };
     draw_marks(kPairs);
     XI1 = 36;
@@ -124,17 +131,18 @@ void Cadrisk::VERTICAL_ANGLE_PROPERTY() {
     show_text_at(240, 590, 7, "教科書P102 問2　をしなさい。");
 }
 
-// Three lines through the centre: the ends of each lie 180 degrees apart.
+// Three lines through the centre O: the ends of each, points i and i + 3 on
+// the circle, lie 180 degrees apart.
 void Cadrisk::DRAW_THREE_LINES_FIGURE() {
     grid_origin(810, 100, 10, 10, 40);
-    X_A(0) = GX0 + SIZE * 5;
-    Y_A(0) = GY0 - SIZE * 5;
+    X_A(kO) = GX0 + SIZE * 5;
+    Y_A(kO) = GY0 - SIZE * 5;
     R1 = SIZE * 5;
     constexpr float kDegrees[] = {100, 145, 175, 280, 325, 355};
     for (II = 1; II <= 6; II = II + 1) {
         R_A(II) = kDegrees[PF_TO_INT32(II) - 1] * PI / 180;
-        X_A(II) = X_A(0) + R1 * std::cos(R_A(II));
-        Y_A(II) = Y_A(0) - R1 * std::sin(R_A(II));
+        X_A(II) = X_A(kO) + R1 * std::cos(R_A(II));
+        Y_A(II) = Y_A(kO) - R1 * std::sin(R_A(II));
     }
     PF_SET_DRAW_WIDTH(5);
     segment(1, 4, 0);
@@ -143,8 +151,8 @@ void Cadrisk::DRAW_THREE_LINES_FIGURE() {
     // The marks to find near the centre in colour 3, the given ones and d
     // further out in colour 7.
     constexpr Mark kAngles[] = {
-        {0, 1, 2, 1, 50, 3, 3, "a"},   {0, 2, 3, 1, 80, 7, 3, "30%"}, {0, 3, 4, 1, 50, 3, 3, "b"},
-        {0, 4, 5, 1, 80, 7, 3, "45%"}, {0, 5, 6, 1, 50, 3, 3, "c"},   {0, 6, 1, 1, 80, 7, 3, "d"},
+        {kO, 1, 2, 1, 50, 3, 3, "a"},   {kO, 2, 3, 1, 80, 7, 3, "30%"}, {kO, 3, 4, 1, 50, 3, 3, "b"},
+        {kO, 4, 5, 1, 80, 7, 3, "45%"}, {kO, 5, 6, 1, 50, 3, 3, "c"},   {kO, 6, 1, 1, 80, 7, 3, "d"},
     };
     draw_marks(kAngles);
 }

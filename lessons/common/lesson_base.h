@@ -77,6 +77,10 @@ class LessonBase : public fw::Framework {
 public:
     using fw::Framework::Framework;
 
+    // True while a menu (main menu or sub-menu) waits for its number: a key
+    // taken then is a menu entry, any other key a lesson's.
+    bool asking_menu() const { return asking_menu_; }
+
 protected:
     // The whole screen in the background colour, `width` wide.
     void clear_screen(float width = 1760);
@@ -174,6 +178,8 @@ protected:
 private:
     void segment_ends(float a, float b);  // AX, AY, BX, BY
     void ray_ends(float a, float b);      // ZX0, ZY0, ZX1, ZY1
+
+    bool asking_menu_ = false;
 
     // The main menu's screen: the panel, the header with the title and the
     // numbered rows, 60 apart from y 120, alternately in colours 13 and 15.

@@ -108,7 +108,7 @@ void Frandle::mark_pentagon_vertex(int k) {
     A = II;
     B = k == 5 ? 1 : A + 1;
     C = k == 1 ? 5 : A - 1;
-    BB = A + 10;
+    BB = A + polygon_points::kBeyond;
     CC = B;
     angle_mark(A, B, C, 0, 50, 3, 0, 3, "");
     segment(A, BB);

@@ -6,6 +6,14 @@
 
 namespace lessons {
 
+// The regular polygons of section 2: vertex k in slot k (A in slot 1), the
+// centre O in slot 0; on the pentagon, P and Q extend EA and BA beyond A, and
+// slot kBeyond + k lies beyond vertex k.
+namespace polygon_points {
+constexpr float kO = 0, kA = 1, kB = 2, kE = 5, kP = 6, kQ = 7;
+constexpr float kBeyond = 10;
+}  // namespace polygon_points
+
 class Frandle : public LessonBase {
 public:
     explicit Frandle(pf::Platform& platform);

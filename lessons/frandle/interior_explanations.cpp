@@ -4,6 +4,8 @@
 
 namespace lessons {
 
+using namespace polygon_points;
+
 namespace {
 
 constexpr Piece kVertexExplanation[] = {
@@ -64,7 +66,7 @@ void Frandle::DRAW_HEPTAGON_FIGURE() {
 void Frandle::INTERIOR_SUM_EXPLANATION() {
     clear_screen();
     DRAW_HEPTAGON_FIGURE();
-    for (float j = 3; j <= 6; ++j) segment(1, j);  // the diagonals from A
+    for (float j = 3; j <= 6; ++j) segment(kA, j);  // the diagonals from A
     XI1 = 36;
     YI1 = 30;
     put_text(XI1, YI1, 3, "<多角形の内角の和の求め方　説明>");
@@ -83,7 +85,7 @@ void Frandle::INTERIOR_SUM_EXPLANATION() {
 void Frandle::INNER_POINT_EXPLANATION() {
     clear_screen();
     DRAW_HEPTAGON_FIGURE();
-    for (float j = 1; j <= 7; ++j) segment(0, j);  // from the centre O
+    for (float j = 1; j <= 7; ++j) segment(kO, j);  // from the centre O
     XI1 = 36;
     YI1 = 30;
     put_text(XI1, YI1, 3, "<問2　解答>");

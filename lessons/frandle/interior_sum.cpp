@@ -53,8 +53,8 @@ void Frandle::DRAW_SAMPLE_POLYGONS() {
         const sample::SamplePolygon& s = kSamples[k - 1];
         // Each frame from the last one's right edge GX2, or where it says.
         grid_origin(s.after_previous ? GX2 + s.ggx : s.ggx, s.ggy_above != 0 ? s.ggy_above : 10 * 30 + 50, 10, 10, 30);
-        X_A(0) = GX0 + SIZE * 5;
-        Y_A(0) = GY0 - SIZE * 5;
+        X_A(sample::kCentre) = GX0 + SIZE * 5;
+        Y_A(sample::kCentre) = GY0 - SIZE * 5;
         PF_SET_DRAW_WIDTH(5);
         R1 = SIZE * 5;
         N = static_cast<float>(s.n);
@@ -64,11 +64,11 @@ void Frandle::DRAW_SAMPLE_POLYGONS() {
             float degrees = s.step == 0 ? sample::kQuadrilateralAngles[j - 1] : (II - 1) * A + 90;
             if (s.step != 0 && j == 4) degrees = 3 * A + 75;
             R_A(II) = degrees * PI / 180;
-            X_A(s.base + II) = X_A(0) + R1 * std::cos(R_A(II));
-            Y_A(s.base + II) = Y_A(0) - R1 * std::sin(R_A(II));
+            X_A(s.base + II) = X_A(sample::kCentre) + R1 * std::cos(R_A(II));
+            Y_A(s.base + II) = Y_A(sample::kCentre) - R1 * std::sin(R_A(II));
         }
-        T_A(k) = X_A(0);
-        F_A(k) = Y_A(0);
+        T_A(k) = X_A(sample::kCentre);
+        F_A(k) = Y_A(sample::kCentre);
         T_A(10 + k) = (X_A(s.base + s.side1) + X_A(s.base + s.side2)) / 2;
         F_A(10 + k) = (Y_A(s.base + s.side1) + Y_A(s.base + s.side2)) / 2;
         for (II = 1; II <= N; II = II + 1) {

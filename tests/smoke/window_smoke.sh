@@ -24,7 +24,7 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 # program  title    keys   check
 PROGRAMS=(
   "belmora Belmora 1,Return,1,Return check_menu_then_lesson"
-  "cadrisk Cadrisk 1 check_title"
+  "cadrisk Cadrisk 1,Return,1,Return check_menu_then_lesson"
   "esquell Esquell 1 check_title"
   "frandle Frandle 1,Return,1,Return check_menu_then_lesson"
 )
