@@ -125,6 +125,9 @@ TEST_P(Item, KeyWaitsAndClosingText) {
     ASSERT_EQ(r.screens.size(), static_cast<std::size_t>(c.waits) + 1);
     auto ops = all_ops(r);
     EXPECT_EQ(key_waits(ops), c.waits);
+    // Every key after the choice went to the item, and then its sub-menu asks.
+    EXPECT_EQ(r.run.lesson_keys(), c.waits);
+    EXPECT_TRUE(r.run.ended_at_menu);
     EXPECT_EQ(visible_joined(ops).find("エラー"), std::string::npos);
     // One full clear, as the item starts.
     int clears = 0;
