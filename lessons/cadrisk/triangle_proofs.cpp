@@ -5,6 +5,8 @@
 
 namespace lessons {
 
+using namespace triangle_points;
+
 namespace {
 
 constexpr Piece kAngleSumExplanation[] = {
@@ -52,16 +54,16 @@ constexpr Reveal kExteriorAngleAnswers[] = {
 
 }  // namespace
 
-// At C: d from the ray to D to the ray to point 6, e between the rays to
-// e1 and e2, first as arcs, then one per key as sectors in the colours of
-// b and a, the angles they equal.
+// At C: d from the ray to D to the ray to the midpoint of CA, e between
+// the rays to e1 and e2, first as arcs, then one per key as sectors in the
+// colours of b and a, the angles they equal.
 void CadriskTriangles::angles_d_and_e_at_c(float e1, float e2) {
-    angle_mark(3, 7, 6, 1, 50, 3, 0, 3, "d");
-    angle_mark(3, e1, e2, 1, 50, 3, 0, 3, "e");
+    angle_mark(kC, kD, kMidCA, 1, 50, 3, 0, 3, "d");
+    angle_mark(kC, e1, e2, 1, 50, 3, 0, 3, "e");
     WAIT_ANY_KEY();
-    angle_mark(3, e1, e2, 0, 50, 3, 0, 5, "e");
+    angle_mark(kC, e1, e2, 0, 50, 3, 0, 5, "e");
     WAIT_ANY_KEY();
-    angle_mark(3, 7, 6, 0, 50, 3, 0, 3, "d");
+    angle_mark(kC, kD, kMidCA, 0, 50, 3, 0, 3, "d");
     WAIT_ANY_KEY();
 }
 
@@ -78,18 +80,18 @@ void CadriskTriangles::INTERIOR_ANGLE_SUM_PROOF() {
     WAIT_ANY_KEY();
 
     text_on_new_line(50, 0, "辺ABに平行な直線DEをひき、");
-    segment(4, 7, 0);
-    segment(7, 3, 0);
-    letter_d_above(7);
-    segment(4, 8, 0);
-    segment(8, 3, 0);
-    letter_e_below(8);
-    parallel_heads(1, 2, 6, 4, 1, 24, 3);
-    parallel_heads(7, 8, 9, 3, 1, 24, 3);
+    segment(kMidAB, kD, 0);
+    segment(kD, kC, 0);
+    letter_d_above();
+    segment(kMidAB, kE, 0);
+    segment(kE, kC, 0);
+    letter_e_below();
+    parallel_heads(kA, kB, 6, 4, 1, 24, 3);
+    parallel_heads(kD, kE, 9, 3, 1, 24, 3);
     WAIT_ANY_KEY();
 
     text_on_new_line(50, 0, "できる角を∠d,∠eとする。");
-    angles_d_and_e_at_c(5, 8);
+    angles_d_and_e_at_c(kMidBC, kE);
 
     put_pieces(kAngleSumExplanation);
     reveal_answers(kAngleSumAnswers, true);
@@ -105,14 +107,14 @@ void CadriskTriangles::INTERIOR_ANGLE_SUM_PROOF() {
 void CadriskTriangles::DRAW_EXTERIOR_ANGLE_PROOF_FIGURE() {
     place_triangle(640, 180, 14, 35);
     // D: CD parallel to BA and half as long; E on BC extended.
-    half_turn_of_point4(7, 6);
-    X_A(8) = X_A(3) + SIZE * 4;
-    Y_A(8) = Y_A(3);
-    segment(1, 2, 0);
-    segment(2, 8, 0);
-    segment(3, 1, 0);
+    half_turn_of_mid_ab(kD, kMidCA);
+    X_A(kE) = X_A(kC) + SIZE * 4;
+    Y_A(kE) = Y_A(kC);
+    segment(kA, kB, 0);
+    segment(kB, kE, 0);
+    segment(kC, kA, 0);
     triangle_letters();
-    label(8, 0, 4, "E");
+    label(kE, 0, 4, "E");
     triangle_sectors("a", "b", "c");
 }
 
@@ -124,10 +126,10 @@ void CadriskTriangles::EXTERIOR_ANGLE_PROOF() {
     text_on_new_line(50, 3, "<証明>");
     WAIT_ANY_KEY();
 
-    letter_d_above(7);
-    segment(7, 3, 0);
-    parallel_heads(1, 2, 6, 4, 1, 24, 3);
-    parallel_heads(7, 3, 1, 1, 1, 24, 3);
+    letter_d_above();
+    segment(kD, kC, 0);
+    parallel_heads(kA, kB, 6, 4, 1, 24, 3);
+    parallel_heads(kD, kC, 1, 1, 1, 24, 3);
     text_on_new_line(60, 0, "辺ABに");
     put_piece(box_same(10, 1, 252, ""));
     text_on_same_line(4, 0, "をひき、");
@@ -136,7 +138,7 @@ void CadriskTriangles::EXTERIOR_ANGLE_PROOF() {
     WAIT_ANY_KEY();
 
     text_on_new_line(60, 0, "できる角を∠d,∠eとする。");
-    angles_d_and_e_at_c(8, 7);
+    angles_d_and_e_at_c(kE, kD);
 
     put_pieces(kExteriorAngleProof);
     reveal_answers(kExteriorAngleAnswers, true);

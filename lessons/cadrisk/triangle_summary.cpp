@@ -5,6 +5,8 @@
 
 namespace lessons {
 
+using namespace triangle_points;
+
 namespace {
 
 // Each answer comes a term per key.
@@ -31,16 +33,16 @@ constexpr Piece kSummary[] = {
 // No letters and no segment CD: the sectors at C are bounded by its direction.
 void CadriskTriangles::DRAW_QUESTION7_FIGURES() {
     place_triangle(720, 30, 14, 35);
-    half_turn_of_point4(7, 6);
-    X_A(8) = X_A(3) + SIZE * 4;
-    Y_A(8) = Y_A(3);
-    segment(1, 2, 0);
-    segment(2, 8, 0);
-    segment(3, 1, 0);
-    triangle_sector(1, 2, 3, 3, "");
-    triangle_sector(2, 3, 1, 5, "");
-    triangle_sector(3, 7, 6, 3, "");
-    triangle_sector(3, 8, 7, 5, "");
+    half_turn_of_mid_ab(kD, kMidCA);
+    X_A(kE) = X_A(kC) + SIZE * 4;
+    Y_A(kE) = Y_A(kC);
+    segment(kA, kB, 0);
+    segment(kB, kE, 0);
+    segment(kC, kA, 0);
+    triangle_sector(kA, kB, kC, 3, "");
+    triangle_sector(kB, kC, kA, 5, "");
+    triangle_sector(kC, kD, kMidCA, 3, "");
+    triangle_sector(kC, kE, kD, 5, "");
 }
 
 void CadriskTriangles::TRIANGLE_ANGLES_SUMMARY() {
@@ -55,13 +57,13 @@ void CadriskTriangles::TRIANGLE_ANGLES_SUMMARY() {
 void CadriskTriangles::DRAW_QUESTION8_FIGURE() {
     place_triangle(640, 120, 10, 40);
     // D above B and E above C, level with A: DE is parallel to BC.
-    X_A(7) = X_A(2);
-    Y_A(7) = Y_A(1);
-    X_A(8) = X_A(3);
-    Y_A(8) = Y_A(1);
-    segment(1, 2, 0);
-    segment(3, 1, 0);
-    segment(2, 3, 0);
+    X_A(kD) = X_A(kB);
+    Y_A(kD) = Y_A(kA);
+    X_A(kE) = X_A(kC);
+    Y_A(kE) = Y_A(kA);
+    segment(kA, kB, 0);
+    segment(kC, kA, 0);
+    segment(kB, kC, 0);
     triangle_letters();
     triangle_sectors("a", "b", "c");
 }
@@ -73,21 +75,21 @@ void CadriskTriangles::QUESTION8_ANSWER() {
     WAIT_ANY_KEY();
 
     text_on_new_line(50, 0, "辺BCに平行な直線DEをひき、");
-    segment(7, 8, 0);
-    label(7, 0, -50, "D");
-    label(8, 0, -50, "E");
-    parallel_heads(2, 3, 1, 1, 1, 24, 3);
-    parallel_heads(7, 8, 1, 1, 1, 24, 3);
+    segment(kD, kE, 0);
+    label(kD, 0, -50, "D");
+    label(kE, 0, -50, "E");
+    parallel_heads(kB, kC, 1, 1, 1, 24, 3);
+    parallel_heads(kD, kE, 1, 1, 1, 24, 3);
     WAIT_ANY_KEY();
 
     text_on_new_line(50, 0, "できる角を∠d,∠eとする。");
-    angle_mark(1, 7, 2, 1, 50, 3, 0, 3, "d");
-    angle_mark(1, 3, 8, 1, 50, 3, 0, 3, "e");
+    angle_mark(kA, kD, kB, 1, 50, 3, 0, 3, "d");
+    angle_mark(kA, kC, kE, 1, 50, 3, 0, 3, "e");
     WAIT_ANY_KEY();
     // d and e take the colours of b and c.
-    angle_mark(1, 7, 2, 0, 50, 3, 0, 5, "d");
+    angle_mark(kA, kD, kB, 0, 50, 3, 0, 5, "d");
     WAIT_ANY_KEY();
-    angle_mark(1, 3, 8, 0, 50, 3, 0, 7, "e");
+    angle_mark(kA, kC, kE, 0, 50, 3, 0, 7, "e");
     WAIT_ANY_KEY();
 
     text_on_new_line(60, 0, "錯角は等しいから ∠b=∠d");

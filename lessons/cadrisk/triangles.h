@@ -9,6 +9,12 @@
 
 namespace lessons {
 
+// The points of the triangle of section 3 in X(), Y(): the centre O of its
+// circle, the vertices, the midpoints of the sides and the points D and E.
+namespace triangle_points {
+constexpr float kO = 0, kA = 1, kB = 2, kC = 3, kMidAB = 4, kMidBC = 5, kMidCA = 6, kD = 7, kE = 8;
+}  // namespace triangle_points
+
 class CadriskTriangles : public LessonBase {
 public:
     using LessonBase::LessonBase;
@@ -60,16 +66,15 @@ protected:
     void BASIC_PROBLEMS_3_4();
 
 private:
-    // Points of X(), Y() are named by their number throughout.
-    //
     // The triangle of section 3: an invisible frame at (ggx, ggy) of `yoko`
-    // by 10 cells of `size`, its centre O the grid point (5, 5) in point 0,
-    // A, B, C at 70, 210 and 330 degrees on the circle of 5 cells about it
-    // (points 1 to 3) and the midpoints of AB, BC and CA (points 4 to 6).
+    // by 10 cells of `size`, its centre O the grid point (5, 5), A, B, C at
+    // 70, 210 and 330 degrees on the circle of 5 cells about it, and the
+    // midpoints of its sides.
     void place_triangle(float ggx, float ggy, float yoko, float size);
-    void half_turn_of_point4(float k, float centre);
-    // The triangle of task 1 at (ggx, 120), 10 cells of 40, with D, E in
-    // points 7, 8, its letters and its sectors labelled a, b, c.
+    // Point `slot`: the midpoint of AB turned half a turn about `centre`.
+    void half_turn_of_mid_ab(float slot, float centre);
+    // The triangle of task 1 at (ggx, 120), 10 cells of 40, with D and E,
+    // its letters and its sectors labelled a, b, c.
     void draw_turned_triangle(float ggx, const char* a, const char* b, const char* c);
     void turn_corner(const TurnedCorner& corner);
     void angles_d_and_e_at_c(float e1, float e2);
@@ -77,10 +82,10 @@ private:
     void triangle_sector(float vertex, float ray1, float ray2, float fill, const char* text);
     // The sectors at A, B and C in the colours 3, 5 and 7.
     void triangle_sectors(const char* a, const char* b, const char* c);
-    // The letters A, B and C at their vertices, and D, E at their points.
+    // The letters A, B and C at their vertices, and D, E at theirs.
     void triangle_letters();
-    void letter_d_above(float point);
-    void letter_e_below(float point);
+    void letter_d_above();
+    void letter_e_below();
     // The text margin 38, the first line 30, pen width 5, and `text` there in
     // colour 3.
     void heading(const char* text);
