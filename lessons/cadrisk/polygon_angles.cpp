@@ -52,64 +52,79 @@ void CadriskTriangles::POLYGON_ANGLE_SUMS() {
     put_pieces(kPolygonAngleSums);
 }
 
-// The quadrilateral 1-2-3-4 with its sides produced and the exterior angles
-// 78, 60 and 122 degrees given, x at vertex 2.
+// The figures of exercise 10: a point of the base line (not a corner), the
+// vertices 1 to n, and each side produced one cell beyond the vertex it
+// leads to when the polygon is walked 1, 2, ..., n (the quadrilateral's side
+// 3-2 beyond vertex 2 and side 2-1 beyond vertex 1).
+namespace {
+namespace quadrilateral {
+constexpr float kOnBase = 0, kV1 = 1, kV2 = 2, kV3 = 3, kV4 = 4;
+constexpr float kSideFrom4 = 5;  // a point of side 4-1, until kBeyond2 takes its slot
+constexpr float kBeyond2 = 5, kBeyond3 = 6, kBeyond4 = 7, kBeyond1 = 8;
+}  // namespace quadrilateral
+
+namespace pentagon {
+constexpr float kOnBase = 0, kV1 = 1, kV2 = 2, kV3 = 3, kV4 = 4, kV5 = 5;
+constexpr float kBeyond2 = 6, kBeyond3 = 7, kBeyond4 = 8, kBeyond5 = 9, kBeyond1 = 10, kOnSide51 = 11;
+}  // namespace pentagon
+}  // namespace
+
+// The quadrilateral with its sides produced and the exterior angles 78, 60
+// and 122 degrees given, x at vertex 2.
 void CadriskTriangles::DRAW_QUESTION10_FIRST_POLYGON() {
+    using namespace quadrilateral;
     grid_origin(680, 50, 9, 6, 40);
-    grid_points({{0, 2, 1}, {2, 8, 1}});
-    move_point_rad(3, 2, 4 * SIZE, 100 * PI / 180);
-    move_point_rad(4, 3, 3 * SIZE, 178 * PI / 180);
-    move_point_rad(5, 4, 3 * SIZE, 238 * PI / 180);
-    intersect(1, 0, 2, 4, 5);
-    move_point_rad(5, 2, 1 * SIZE, 100 * PI / 180 + PI);
-    move_point_rad(6, 2, 5 * SIZE, 100 * PI / 180);
-    move_point_rad(7, 3, 4 * SIZE, 178 * PI / 180);
-    X_A(8) = X_A(1) - SIZE;
-    Y_A(8) = Y_A(1);
-    segment(8, 2, 0);
-    segment(5, 6, 0);
-    segment(3, 7, 0);
-    segment(1, 4, 0);
-    angle_mark(3, 6, 7, 1, 40, 3, 0, 3, "78%");
-    angle_mark(4, 7, 1, 1, 40, 3, 0, 3, "60%");
-    angle_mark(1, 4, 8, 1, 40, 3, 0, 3, "122%");
-    angle_mark(2, 8, 5, 1, 40, 5, 0, 5, "x");
+    grid_points({{kOnBase, 2, 1}, {kV2, 8, 1}});
+    move_point_rad(kV3, kV2, 4 * SIZE, 100 * PI / 180);
+    move_point_rad(kV4, kV3, 3 * SIZE, 178 * PI / 180);
+    move_point_rad(kSideFrom4, kV4, 3 * SIZE, 238 * PI / 180);
+    intersect(kV1, kOnBase, kV2, kV4, kSideFrom4);
+    move_point_rad(kBeyond2, kV2, 1 * SIZE, 100 * PI / 180 + PI);
+    move_point_rad(kBeyond3, kV2, 5 * SIZE, 100 * PI / 180);
+    move_point_rad(kBeyond4, kV3, 4 * SIZE, 178 * PI / 180);
+    X_A(kBeyond1) = X_A(kV1) - SIZE;
+    Y_A(kBeyond1) = Y_A(kV1);
+    segment(kBeyond1, kV2, 0);
+    segment(kBeyond2, kBeyond3, 0);
+    segment(kV3, kBeyond4, 0);
+    segment(kV1, kV4, 0);
+    angle_mark(kV3, kBeyond3, kBeyond4, 1, 40, 3, 0, 3, "78%");
+    angle_mark(kV4, kBeyond4, kV1, 1, 40, 3, 0, 3, "60%");
+    angle_mark(kV1, kV4, kBeyond1, 1, 40, 3, 0, 3, "122%");
+    angle_mark(kV2, kBeyond1, kBeyond2, 1, 40, 5, 0, 5, "x");
 }
 
-// The pentagon 1-2-3-4-5, every side produced one cell, four exterior angles
-// given and the interior angle x at vertex 2.
+// The pentagon, every side produced one cell, four exterior angles given and
+// the interior angle x at vertex 2.
 void CadriskTriangles::DRAW_QUESTION10_SECOND_POLYGON() {
+    using namespace pentagon;
     grid_origin(GX1, GY2 + 70, 9, 6, 40);
-    grid_points({{0, 2, 1}, {2, 7, 1}});
+    grid_points({{kOnBase, 2, 1}, {kV2, 7, 1}});
     R1 = 3.5f;
     R2 = 4.5f;
     R3 = 4;
-    move_point_rad(3, 2, R1 * SIZE, 70 * PI / 180);
-    move_point_rad(4, 3, R2 * SIZE, 150 * PI / 180);
-    move_point_rad(5, 4, R3 * SIZE, 230 * PI / 180);
-    move_point_rad(11, 5, 3 * SIZE, 290 * PI / 180);
-    intersect(1, 0, 2, 11, 5);
-    X_A(6) = X_A(2) + SIZE;
-    Y_A(6) = Y_A(2);
-    move_point_rad(7, 2, (R1 + 1) * SIZE, 70 * PI / 180);
-    move_point_rad(8, 3, (R2 + 1) * SIZE, 150 * PI / 180);
-    move_point_rad(9, 4, (R3 + 1) * SIZE, 230 * PI / 180);
-    ZX0 = X_A(1);
-    ZY0 = Y_A(1);
-    ZX1 = X_A(5);
-    ZY1 = Y_A(5);
-    DIRECTION_ANGLE();
-    move_point_rad(10, 1, SIZE, HHP + PI);
-    segment(1, 6, 0);
-    segment(2, 7, 0);
-    segment(3, 8, 0);
-    segment(4, 9, 0);
-    segment(5, 10, 0);
-    angle_mark(1, 10, 6, 1, 40, 3, 0, 3, "70%");
-    angle_mark(3, 7, 8, 1, 40, 3, 0, 3, "80%");
-    angle_mark(4, 8, 9, 1, 40, 3, 0, 3, "80%");
-    angle_mark(5, 9, 10, 1, 40, 3, 0, 3, "60%");
-    angle_mark(2, 3, 1, 1, 40, 5, 0, 5, "x");
+    move_point_rad(kV3, kV2, R1 * SIZE, 70 * PI / 180);
+    move_point_rad(kV4, kV3, R2 * SIZE, 150 * PI / 180);
+    move_point_rad(kV5, kV4, R3 * SIZE, 230 * PI / 180);
+    move_point_rad(kOnSide51, kV5, 3 * SIZE, 290 * PI / 180);
+    intersect(kV1, kOnBase, kV2, kOnSide51, kV5);
+    X_A(kBeyond2) = X_A(kV2) + SIZE;
+    Y_A(kBeyond2) = Y_A(kV2);
+    move_point_rad(kBeyond3, kV2, (R1 + 1) * SIZE, 70 * PI / 180);
+    move_point_rad(kBeyond4, kV3, (R2 + 1) * SIZE, 150 * PI / 180);
+    move_point_rad(kBeyond5, kV4, (R3 + 1) * SIZE, 230 * PI / 180);
+    direction(kV1, kV5);
+    move_point_rad(kBeyond1, kV1, SIZE, HHP + PI);
+    segment(kV1, kBeyond2, 0);
+    segment(kV2, kBeyond3, 0);
+    segment(kV3, kBeyond4, 0);
+    segment(kV4, kBeyond5, 0);
+    segment(kV5, kBeyond1, 0);
+    angle_mark(kV1, kBeyond1, kBeyond2, 1, 40, 3, 0, 3, "70%");
+    angle_mark(kV3, kBeyond3, kBeyond4, 1, 40, 3, 0, 3, "80%");
+    angle_mark(kV4, kBeyond4, kBeyond5, 1, 40, 3, 0, 3, "80%");
+    angle_mark(kV5, kBeyond5, kBeyond1, 1, 40, 3, 0, 3, "60%");
+    angle_mark(kV2, kV3, kV1, 1, 40, 5, 0, 5, "x");
 }
 
 void CadriskTriangles::QUESTION10_ANSWER() {
@@ -128,11 +143,12 @@ void CadriskTriangles::QUESTION10_ANSWER() {
     WAIT_ANY_KEY();
     text_on_same_line(0, 0, "∠xの外角は、");
     // The exterior angle at vertex 2, first without its size.
-    angle_mark(2, 6, 7, 0, 40, 5, 0, 3, "");
+    using namespace pentagon;
+    angle_mark(kV2, kBeyond2, kBeyond3, 0, 40, 5, 0, 3, "");
     WAIT_ANY_KEY();
     text_on_new_line(50, 0, "360%-80%-80%-60%-70%=");
     text_on_same_line(0, 3, "70%");
-    angle_mark(2, 6, 7, 0, 40, 3, 0, 3, "70%");
+    angle_mark(kV2, kBeyond2, kBeyond3, 0, 40, 3, 0, 3, "70%");
     WAIT_ANY_KEY();
     text_on_new_line(50, 0, "内角と外角の和は180% だから ");
     WAIT_ANY_KEY();
