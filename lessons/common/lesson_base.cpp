@@ -64,12 +64,12 @@ void LessonBase::reveal_blanks(std::initializer_list<Reveal> answers, const BoxS
     reveal_answers(answers, false, style);
 }
 
-void LessonBase::header_box(float x, float y, float width, float text_colour, float border, float fill,
-                            const Str& text) {
+void LessonBase::text_box(float x, float y, float width, float height, float text_colour, float border, float fill,
+                          const Str& text) {
     X = x;
     Y = y;
     HABA = width;
-    TATE = 44;
+    TATE = height;
     A_S = text;
     CCC1 = text_colour;
     CCC2 = border;

@@ -115,9 +115,13 @@ protected:
     void blank(float k, float x, float row, float width, const Str& label, const BoxStyle& style = {});
     // A key wait before each answer, drawn into its box.
     void reveal_blanks(std::initializer_list<Reveal> answers, const BoxStyle& style = {});
-    // A header box (44 high) with its top-left corner at (x, y); the cursor
-    // then stands after it on that row.
-    void header_box(float x, float y, float width, float text_colour, float border, float fill, const Str& text);
+    // A box with its text centred, its top-left corner at (x, y); the cursor
+    // then stands after it on that row.  A header box is 44 high.
+    void text_box(float x, float y, float width, float height, float text_colour, float border, float fill,
+                  const Str& text);
+    void header_box(float x, float y, float width, float text_colour, float border, float fill, const Str& text) {
+        text_box(x, y, width, 44, text_colour, border, fill, text);
+    }
 
     void put_piece(const Piece& p, const BoxStyle& style = {});
     void put_pieces(std::span<const Piece> pieces, const BoxStyle& style = {});
