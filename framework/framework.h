@@ -82,8 +82,6 @@ private:
     void restore_text_state(const TextState& s);
     // One character case of the math renderer for B_S at TX.
     void draw_math_character();
-    // The script l of Cadrisk is larger than that of the other programs.
-    bool large_script_l() const;
     // The key wait's and the key button's box with AA_S in it, then a key
     // into I_S; CCC1 and the pen width saved in CCC0 and DR.
     void show_prompt_box_and_wait(float x2, float text_x);
@@ -164,10 +162,6 @@ private:
     // The half-ellipse over a chord, shared by points on arcs and dotted arcs.
     void arc_frame();
     void arc_point(float theta);
-    // Two copies of the routines differ by program: the angle mark of Esquell
-    // folds its arc limits; Belmora and Esquell draw partial dotted arcs.
-    bool folds_arc_limits() const { return TITLE_S == "Esquell"; }
-    bool has_partial_arcs() const { return TITLE_S == "Esquell" || TITLE_S == "Belmora"; }
 
 public:
 };

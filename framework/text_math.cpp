@@ -14,7 +14,6 @@ struct MathChars {
     Str degree{"°"}, times_sign{"×"}, divide{"÷"}, plus_minus{"±"}, root{"√"};
     Str amp{"&"}, dot{"."}, apostrophe{"'"}, open{"("}, close{")"}, equals{"="};
     Str a{"a"}, x{"x"}, c{"c"}, l{"l"}, minus{"-"}, plus{"+"}, space{" "};
-    Str cadrisk{"Cadrisk"};
 };
 const MathChars& mc() {
     static const MathChars m;
@@ -30,9 +29,6 @@ void Framework::restore_text_state(const TextState& s) {
     HROOT = s.hroot;
     TXM = s.txm;
 }
-
-// Cadrisk sets its script l larger; the program is known by its title.
-bool Framework::large_script_l() const { return TITLE_S == mc().cadrisk; }
 
 void Framework::SHOW_TEXT() {
     const MathChars& m = mc();
@@ -196,7 +192,7 @@ void Framework::draw_math_character() {
     } else if (B_S == m.l) {
         PF_SET_FONT_NAME(m.mt_extra);
         PF_SET_FONT_BOLD(-1);
-        if (!large_script_l()) {
+        if (!traits().large_script_l) {
             PF_SET_FONT_SIZE(16);
             glyph(0, 0, 6, 3, 32);
         } else if (BUN == 1) {

@@ -40,7 +40,7 @@ TEST(TextOutput, AdvancesOfTheCharacterCasesAndMeasuringAgree) {
 }
 
 TEST(TextOutput, CadriskSetsItsScriptLLargerWithTheSameAdvance) {
-    Bench b("Cadrisk");
+    Bench b(fw::kCadrisk);
     EXPECT_EQ(b.show("l"), 32);
     auto t = b.of_kind(Op::Kind::Text);
     ASSERT_EQ(t.size(), 1u);
@@ -55,7 +55,7 @@ TEST(TextOutput, CadriskSetsItsScriptLLargerWithTheSameAdvance) {
     EXPECT_EQ(t[1].fa, 3);
     EXPECT_EQ(t[1].fb, 1);
 
-    Bench other("Belmora");
+    Bench other(fw::kBelmora);
     other.show("l");
     t = other.of_kind(Op::Kind::Text);
     ASSERT_EQ(t.size(), 1u);

@@ -2,7 +2,7 @@
 
 namespace lessons {
 
-Belmora::Belmora(pf::Platform& platform) : BelmoraSections(platform, fw::Str("Belmora")) {}
+Belmora::Belmora(pf::Platform& platform) : BelmoraSections(platform, fw::kBelmora) {}
 
 // Rows 1 to 7 on the menu panel; 7 ends the program, 6 is the empty slot.
 void Belmora::MAIN_MENU() {

@@ -13,7 +13,7 @@ constexpr float kMenuLast = static_cast<float>(std::size(kMenuRows));
 
 }  // namespace
 
-Frandle::Frandle(pf::Platform& platform) : LessonBase(platform, fw::Str("Frandle")) {}
+Frandle::Frandle(pf::Platform& platform) : LessonBase(platform, fw::kFrandle) {}
 
 void Frandle::MAIN_MENU() {
     for (;;) {
