@@ -80,6 +80,12 @@ private:
     };
     TextState save_text_state() const { return {JYOU, JYOUK, KAKKO, HROOT, TXM}; }
     void restore_text_state(const TextState& s);
+    // LLT = the width SHOW_TEXT gives A_S, laid out off the work area; X, Y
+    // and A_S kept, the text state as the layout leaves it.
+    void lay_out_off_screen();
+    // The width of a fraction part at (XT, YT) in fraction mode, laid out
+    // from `state`; the text state as the layout leaves it.
+    float measure_fraction_part(const Str& part, const TextState& state);
     // One character case of the math renderer for B_S at TX.
     void draw_math_character();
     // The key wait's and the key button's box with AA_S in it, then a key
