@@ -2,7 +2,7 @@
 
 namespace lessons {
 
-Cadrisk::Cadrisk(pf::Platform& platform) : fw::Framework(platform, fw::Str("Cadrisk")) {}
+Cadrisk::Cadrisk(pf::Platform& platform) : fw::Framework(platform, fw::kCadrisk) {}
 
 // Until the lessons are in, the program shows its title and waits for the
 // window to be closed.

@@ -2,7 +2,7 @@
 
 namespace lessons {
 
-Esquell::Esquell(pf::Platform& platform) : fw::Framework(platform, fw::Str("Esquell")) {}
+Esquell::Esquell(pf::Platform& platform) : fw::Framework(platform, fw::kEsquell) {}
 
 // Until the lessons are in, the program shows its title and waits for the
 // window to be closed.
