@@ -188,15 +188,15 @@ void Esquell::EXPLAIN_CONGRUENT_PROPERTIES() {
     Y_A(5) = Y_A(1);
     X_A(29) = X_A(25);
     Y_A(29) = Y_A(25);
-    for (I = 1; I <= 4; I = I + 1) {
-        IRO = kPairColours[PF_TO_INT32(I) - 1];
+    for (KK = 1; KK <= 4; KK = KK + 1) {
+        IRO = kPairColours[PF_TO_INT32(KK) - 1];
         WAIT_ANY_KEY();
-        pair_position(I);
-        put_text(X, Y, 0, T_SA(I) + T_SA(I + 1) + "=");
-        segment(I, I + 1, IRO);
+        pair_position(KK);
+        put_text(X, Y, 0, T_SA(KK) + T_SA(KK + 1) + "=");
+        segment(KK, KK + 1, IRO);
         WAIT_ANY_KEY();
-        put_text(XI2, YI1, 0, T_SA(I + 5) + T_SA(I + 6) + (I == 1 || I == 3 ? "," : ""));
-        segment(I + 24, I + 25, IRO);
+        put_text(XI2, YI1, 0, T_SA(KK + 5) + T_SA(KK + 6) + (KK == 1 || KK == 3 ? "," : ""));
+        segment(KK + 24, KK + 25, IRO);
     }
     WAIT_ANY_KEY();
 
@@ -209,17 +209,17 @@ void Esquell::EXPLAIN_CONGRUENT_PROPERTIES() {
     Y_A(24) = Y_A(28);
     X_A(29) = X_A(25);
     Y_A(29) = Y_A(25);
-    for (I = 1; I <= 4; I = I + 1) {
-        IRO = kPairColours[PF_TO_INT32(I) - 1];
+    for (KK = 1; KK <= 4; KK = KK + 1) {
+        IRO = kPairColours[PF_TO_INT32(KK) - 1];
         WAIT_ANY_KEY();
-        pair_position(I);
-        put_text(X, Y, 0, T_SA(I) + "=");
+        pair_position(KK);
+        put_text(X, Y, 0, T_SA(KK) + "=");
         CCC1 = 3;
-        sector_at(I, I + 1, I - 1, 40, IRO);
+        sector_at(KK, KK + 1, KK - 1, 40, IRO);
         WAIT_ANY_KEY();
-        put_text(XI2, YI1, 0, T_SA(I + 5) + (I == 1 || I == 3 ? "," : ""));
+        put_text(XI2, YI1, 0, T_SA(KK + 5) + (KK == 1 || KK == 3 ? "," : ""));
         CCC1 = 3;
-        sector_at(I + 24, I + 25, I + 23, 40, IRO);
+        sector_at(KK + 24, KK + 25, KK + 23, 40, IRO);
     }
 }
 
