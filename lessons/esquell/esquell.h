@@ -4,7 +4,7 @@
 
 #include <initializer_list>
 
-#include "lessons/common/lesson_base.h"
+#include "lessons/common/menus.h"
 
 namespace lessons {
 
@@ -15,9 +15,13 @@ public:
 protected:
     void MAIN_MENU() override;
 
-    // --- section 1: figure moves (main_menu.cpp) ---------------------------
-    void FIGURE_MOVES_SECTION();
-    void FIGURE_MOVES_MENU();
+    // The sections' aims, lines of items and items (main_menu.cpp).
+    static const Section FIGURE_MOVES_SECTION;
+    static const Section CONGRUENCE_PROPERTIES_SECTION;
+
+    // Section 1, items 1 and 2: the translation and rotation lessons are not
+    // included; choosing them comes back to the line of items.
+    void not_included() {}
 
     // The reflection lesson (reflection.cpp).
     void LESSON_REFLECTION();
@@ -32,10 +36,6 @@ protected:
     void TILING_REFLECTION_QUESTION();
 
     // --- section 2: congruent figures (congruent_figures.cpp) --------------
-    void SHOW_FIGURE_MOVES_AIMS();
-    void SHOW_CONGRUENCE_PROPERTIES_AIMS();
-    void CONGRUENCE_PROPERTIES_SECTION();
-    void CONGRUENCE_PROPERTIES_MENU();
     void EXPLAIN_CONGRUENCE();
     void SHOW_PROPERTIES_Q1_ANSWERS();
     void EXPLAIN_CONGRUENT_PROPERTIES();
@@ -48,10 +48,6 @@ protected:
     float IRO = 0;                            // the colour of a pair of corresponding parts
 
 private:
-    // A sub-menu's line of items until a number from 1 to `last` comes:
-    // that number, as a whole number.
-    int choose_item(const char* items, float last);
-    void show_aims(const char* aim);
     // A frame of cells without lines (CCC2 15): only GX0, GY0 and PI.
     void frame(float ggx, float ggy, float yoko, float tate, float size);
     // Points first..last of X(), Y() from grid units to the screen.

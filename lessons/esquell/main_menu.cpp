@@ -1,110 +1,42 @@
-#include <iterator>
 #include <vector>
 
 #include "lessons/esquell/esquell.h"
 
 namespace lessons {
 
-namespace {
-
-constexpr const char* kMenuRows[] = {"1　導入Q", "2　合同な図形の性質", "3　三角形の合同条件", "4　", "5　終了"};
-
-// The last row ends the program.
-constexpr float kMenuLast = static_cast<float>(std::size(kMenuRows));
-
-}  // namespace
-
 Esquell::Esquell(pf::Platform& platform) : LessonBase(platform, fw::Str("Esquell")) {}
 
 void Esquell::MAIN_MENU() {
-    for (;;) {
-        draw_menu_panel(kMenuRows);
-        CCC1 = 0;
-        ASK_NUMBER();
-        CLEAR_ANSWER_ROW();
-        if (AINP == kMenuLast) PF_END();
-        if (AINP < 1 || AINP > kMenuLast) continue;
-        clear_screen();
-        // The range is tested on the value, the jump goes by the number the
-        // typed text begins with.
-        switch (PF_TO_INT32(PF_VAL(AINP_S))) {
-        case 2:
-            CONGRUENCE_PROPERTIES_SECTION();
-            return;
-        case 3:  // the congruence conditions: not in this program yet
-        case 4:
-            BACK_TO_MAIN_MENU();
-        default:
-            FIGURE_MOVES_SECTION();
-            return;
-        }
-    }
+    static const MainMenu menu = {
+        .rows =
+            {
+                {"1　導入Q", FIGURE_MOVES_SECTION},
+                {"2　合同な図形の性質", CONGRUENCE_PROPERTIES_SECTION},
+                {"3　三角形の合同条件", MenuRow::AGAIN},  // its section is not in yet
+                {"4　", MenuRow::AGAIN},
+                {"5　終了", MenuRow::END},
+            },
+        .prompt_written_twice = true,
+    };
+    run_main_menu(menu);
 }
 
-void Esquell::FIGURE_MOVES_SECTION() {
-    SHOW_FIGURE_MOVES_AIMS();
-    FIGURE_MOVES_MENU();
-}
+const Section Esquell::FIGURE_MOVES_SECTION = {
+    .aims = {"どのような移動をすれば重なるか考えよう。"},
+    .items_line = "①平行移動　②回転移動　③対称移動　④導入Q回転(1で次へ)　⑤Q平行　⑥Q対称　⑦終了",
+    .items = {&Esquell::not_included, &Esquell::not_included, &Esquell::LESSON_REFLECTION,
+              &Esquell::TILING_ROTATION_QUESTION, &Esquell::TILING_TRANSLATION_QUESTION,
+              &Esquell::TILING_REFLECTION_QUESTION},
+    .ainp_to_10 = true,
+};
 
-void Esquell::CONGRUENCE_PROPERTIES_SECTION() {
-    SHOW_CONGRUENCE_PROPERTIES_AIMS();
-    CONGRUENCE_PROPERTIES_MENU();
-}
-
-namespace {
-constexpr const char* kFigureMovesAim = "どのような移動をすれば重なるか考えよう。";
-constexpr const char* kCongruencePropertiesAim = "合同な図形の性質と表し方を知ろう。";
-}  // namespace
-
-void Esquell::SHOW_FIGURE_MOVES_AIMS() { show_aims(kFigureMovesAim); }
-
-void Esquell::SHOW_CONGRUENCE_PROPERTIES_AIMS() { show_aims(kCongruencePropertiesAim); }
-
-void Esquell::show_aims(const char* aim) {
-    clear_screen();
-    XI1 = 44;
-    YI1 = 240;
-    put_text(XI1, YI1, 3, "<めあて>");
-    text_on_new_line(65, 0, aim);
-}
-
-// Each item leaves its last screen in view: the line of items is written
-// over it without a clear.
-int Esquell::choose_item(const char* items, float last) {
-    for (;;) {
-        AA_S = items;
-        ASK_AT_STATUS_LINE();
-        SENTAKU = AINP;
-        AINP = 10;
-        CLEAR_STATUS_LINE();
-        if (SENTAKU >= 1 && SENTAKU <= last) return PF_TO_INT32(SENTAKU);
-    }
-}
-
-void Esquell::FIGURE_MOVES_MENU() {
-    for (;;) {
-        switch (choose_item("①平行移動　②回転移動　③対称移動　④導入Q回転(1で次へ)　⑤Q平行　⑥Q対称　⑦終了", 7)) {
-        case 1:
-        case 2: break;  // the translation and rotation lessons are not included
-        case 3: LESSON_REFLECTION(); break;
-        case 4: TILING_ROTATION_QUESTION(); break;
-        case 5: TILING_TRANSLATION_QUESTION(); break;
-        case 6: TILING_REFLECTION_QUESTION(); break;
-        default: return;
-        }
-    }
-}
-
-void Esquell::CONGRUENCE_PROPERTIES_MENU() {
-    for (;;) {
-        switch (choose_item("①合同　②問1　③性質説明　④終了", 4)) {
-        case 1: EXPLAIN_CONGRUENCE(); break;
-        case 2: SHOW_PROPERTIES_Q1_ANSWERS(); break;
-        case 3: EXPLAIN_CONGRUENT_PROPERTIES(); break;
-        default: return;
-        }
-    }
-}
+const Section Esquell::CONGRUENCE_PROPERTIES_SECTION = {
+    .aims = {"合同な図形の性質と表し方を知ろう。"},
+    .items_line = "①合同　②問1　③性質説明　④終了",
+    .items = {&Esquell::EXPLAIN_CONGRUENCE, &Esquell::SHOW_PROPERTIES_Q1_ANSWERS,
+              &Esquell::EXPLAIN_CONGRUENT_PROPERTIES},
+    .ainp_to_10 = true,
+};
 
 // --- figure helpers shared by the sections -----------------------------------
 
