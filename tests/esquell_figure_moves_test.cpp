@@ -132,6 +132,23 @@ TEST_P(FoldAxis, TurnsTheFigureAboutO) {
     EXPECT_EQ(count_char(f.after(0), "l", f.r.program->X_A(11) - 14, f.r.program->Y_A(11) - 48), 1);
 }
 
+// Nine presses of → onto DEF, a tenth, nine ← back, then Enter, "1",
+// Enter and a key: the same course on every axis.
+TEST_P(FoldAxis, FoldsOntoDefAndBack) {
+    Fold f = fold(GetParam().typed, rights(10) + lefts(9) + "{Enter}1{Enter}x");
+    for (int n = 0; n <= 10; ++n) {
+        EXPECT_EQ(texts_in(f.after(n), 5), n >= 9 ? "DFE" : "") << n << " presses";
+    }
+    EXPECT_EQ(display_lines(f.after(10)), display_lines(f.after(9)));
+    EXPECT_EQ(display_lines(f.after(19)), display_lines(f.after(0)));
+    EXPECT_EQ(count_char(f.after(20), "も", 48, 666), 1);
+    EXPECT_EQ(dots(f.after(21), 1), 0);
+    EXPECT_EQ(count_char(f.after(21), "△", 48, 666), 1);
+    EXPECT_EQ(count_char(f.after(22), "も", 48, 666), 1);
+    EXPECT_EQ(texts_in(f.after(23), 5), "DFE");
+    EXPECT_EQ(item_lines_drawn(f.after(23)), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Angles, FoldAxis, ::testing::ValuesIn(kAxes));
 
 TEST(EsquellFold, AxisPromptAndSetUp) {
