@@ -14,7 +14,7 @@ namespace {
 
 class MenuProbe : public lessons::LessonBase {
 public:
-    explicit MenuProbe(pf::Platform& p) : LessonBase(p, fw::Str("Probe")) {}
+    explicit MenuProbe(pf::Platform& p, const char* title = "Probe") : LessonBase(p, fw::Str(title)) {}
     std::vector<std::string> ran;  // each item run, with AINP as it found it
 
 protected:
@@ -47,10 +47,10 @@ struct Session {
     pf::HeadlessPlatform platform;
     std::vector<pf::Op> ops;
     std::vector<std::string> ran;
-    explicit Session(const std::string& keys) {
+    explicit Session(const std::string& keys, const char* title = "Probe") {
         platform.type(keys);
         platform.keep_display_list(true);
-        MenuProbe program(platform);
+        MenuProbe program(platform, title);
         EXPECT_EQ(program.run(), 0);
         ops = platform.take_ops();
         ran = program.ran;
@@ -83,6 +83,32 @@ TEST(MenuLoop, EndRowsLeadingNumberFallsThroughToRowOne) {
     Session s("8/4{Enter}1{Enter}2{Enter}4/2{Enter}2{Enter}4{Enter}");
     EXPECT_EQ(s.count("<めあて>"), 2);
     EXPECT_EQ(s.ran, (std::vector<std::string>{"plain 1"}));
+}
+
+// The header spells the program's name in the header's own face, size and
+// colour, a one-byte character 27 on; the lesson text would have set the a
+// in italics and the l as a script l.
+TEST(MenuLoop, HeaderSpellsTheProgramsName) {
+    for (const char* title : {"Belmora", "Cadrisk", "Esquell", "Frandle"}) {
+        Session s("4{Enter}", title);
+        std::string header;
+        std::vector<float> xs;
+        for (const auto& op : s.ops) {
+            if (op.kind != pf::Op::Kind::Text || op.y1 != 30) continue;
+            header += op.text.utf8();
+            xs.push_back(op.x1);
+            EXPECT_EQ(op.font.face.utf8(), "ゴシック") << title << " " << op.text.utf8();
+            EXPECT_FALSE(op.font.italic) << title << " " << op.text.utf8();
+            EXPECT_TRUE(op.font.bold) << title;
+            EXPECT_EQ(op.font.size, 16) << title;
+            EXPECT_EQ(op.colour, 15) << title;
+        }
+        EXPECT_EQ(header, std::string("＜") + title + "　メニュー＞");
+        ASSERT_EQ(xs.size(), 14u) << title;
+        EXPECT_EQ(xs[0], 264) << title;
+        for (std::size_t k = 1; k <= 7; ++k) EXPECT_EQ(xs[k], 298 + 27 * static_cast<float>(k - 1)) << title;
+        for (std::size_t k = 9; k < 14; ++k) EXPECT_EQ(xs[k], xs[k - 1] + 34) << title;
+    }
 }
 
 }  // namespace

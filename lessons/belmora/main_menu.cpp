@@ -26,23 +26,4 @@ const Section Belmora::PROOF_METHOD_SECTION = {
     .ainp_to_10 = true,
 };
 
-// --- helpers shared by the section's lessons --------------------------------
-
-void Belmora::line_between(float m, float n, float colour) {
-    M = m;
-    N = n;
-    PF_LINE(X_A(M), Y_A(M), 0, X_A(N), Y_A(N), colour);
-}
-
-// A grid without lines: only its frame (GX0, GY0 the bottom-left corner) and PI.
-void Belmora::frame(float ggx, float ggy, float yoko, float tate, float size) {
-    GGX = ggx;
-    GGY = ggy;
-    YOKO = yoko;
-    TATE = tate;
-    SIZE = size;
-    CCC2 = 15;
-    DRAW_GRID();
-}
-
 }  // namespace lessons

@@ -11,6 +11,7 @@
 
 namespace lessons {
 
+using fw::Str;
 using namespace pf;  // the PF_ operations read in the lessons as in the framework
 
 // The look of a lesson's answer boxes: label and answer colour, border, fill
@@ -109,7 +110,71 @@ protected:
     void put_piece(const Piece& p, const BoxStyle& style = {});
     void put_pieces(std::span<const Piece> pieces, const BoxStyle& style = {});
 
+    // --- figures (figures.cpp): points are slots of X(), Y() --------------
+    // Each figure names its slots (constexpr float kA = 1, ...).
+
+    // A grid without lines: only its origin GX0, GY0 (the bottom-left
+    // corner) and the cell SIZE.
+    void grid_origin(float ggx, float ggy, float yoko, float tate, float size);
+    void set_point(float slot, float x, float y);
+    struct GridPoint {
+        float slot, gx, gy;
+    };
+    // Points given in grid units (y upward), kept as screen points.
+    void grid_points(std::initializer_list<GridPoint> points);
+    // Point `slot` at distance r from point `from` in a direction
+    // counterclockwise from the rightward one.
+    void move_point(float slot, float from, float r, float degrees);
+    void move_point_rad(float slot, float from, float r, float radians);
+    void intersect(float slot, float a, float b, float c, float d);  // lines a-b and c-d
+    void reflect(float slot, float point, float a, float b);         // point mirrored in line a-b
+    float point_distance(float a, float b);
+    // HHP: the direction from slot to slot, radians.
+    void direction(float from, float to);
+
+    void segment(float a, float b, float colour = 0);
+    void segment_from(float x, float y, float to);  // from (x, y), in colour 0
+    // A closed polyline through the slots (give the first again to close it);
+    // `filled` 1 fills it in `fill`.
+    void outline(std::initializer_list<float> slots, float colour, float filled = 0, float fill = 0);
+    // DRAW_POLYGON through the slots: edges `width` wide in colour 0, letters
+    // from the first of `letters` `nagasa` outside the vertices.
+    void polygon(std::initializer_list<float> slots, float width, float nagasa, const Str& letters,
+                 float letter_colour = 0);
+    // A text at point `slot` moved by (dx, dy), in colour 0.
+    void label(float slot, float dx, float dy, const Str& text);
+    // A filled disc at point `slot`, and one at (x, y).  `paint` (a palette
+    // number) paints its inside once more, as some figures have it.
+    void dot(float slot, float radius, float colour, float paint = kNoPaint);
+    void dot_at(float x, float y, float radius, float colour, float paint = kNoPaint);
+    static constexpr float kNoPaint = -1;
+
+    // ZX0..ZY2: the angle at v from the ray to r1 to the ray to r2.
+    void set_angle_points(float v, float r1, float r2);
+    // COMPUTE_ANGLE_RAYS on that angle (ITI -1 exchanges the rays).
+    void angle_rays(float v, float r1, float r2, float iti);
+    // A filled disc inside the angle, `distance` out on its bisector.
+    void angle_dot(float v, float r1, float r2, float distance, float radius, float colour);
+    // DRAW_ANGLE_MARK: the angle turned counterclockwise on screen from ray
+    // v-r1 to ray v-r2, `count` arcs (0: a filled sector).
+    void angle_mark(float v, float r1, float r2, float count, float radius, float label_colour, float outline,
+                    float fill, const Str& text = Str(), float dx = 0, float dy = 0);
+    void right_angle(float v, float r1, float r2);  // in colour 3, 22 long
+
+    // Equal-length strokes across segment a-b (DRAW_PARALLEL_MARKS).
+    void equal_strokes(float a, float b, float count, float half_length, float spacing, float shift, float colour);
+    // Arrowheads of parallel lines from a towards b, starting at ratio ra : rb
+    // (DRAW_TICK_MARKS).
+    void parallel_heads(float a, float b, float ra, float rb, float count, float size, float colour);
+    // A dotted arc over a-b bulging to `side` (1 or -1), `height` high (0: a
+    // dotted segment), a dot every `step`, with `text` at its middle.
+    void dotted_arc(float a, float b, float side, float height, float step, float colour, const Str& text = Str());
+    void dotted_segment(float a, float b, float step) { dotted_arc(a, b, 1, 0, step, 0); }
+
 private:
+    void segment_ends(float a, float b);  // AX, AY, BX, BY
+    void ray_ends(float a, float b);      // ZX0, ZY0, ZX1, ZY1
+
     // The main menu's screen: the panel, the header with the title and the
     // numbered rows, 60 apart from y 120, alternately in colours 13 and 15.
     void draw_menu_panel(const MainMenu& menu);

@@ -6,7 +6,21 @@ void LessonBase::draw_menu_panel(const MainMenu& menu) {
     CLEAR_WORK_AREA();
     clear_screen();
     PF_LINE(22, 10, 1, 1320, 600, 15, 2, 10, 15);
-    show_text_at(264, 30, 15, "＜" + TITLE_S + "　メニュー＞");
+    // The program's name as it is spelt: through the lesson text its letters
+    // would be read as mathematics (a script l, an italic a).  Each character
+    // is set as the header's text sets a plain one of its width.
+    show_text_at(264, 30, 15, "＜");
+    PF_SET_FONT_NAME("ゴシック");
+    PF_SET_FONT_SIZE(16);
+    PF_SET_FONT_BOLD(1);
+    for (float k = 1; k <= PF_KLEN(TITLE_S); k = k + 1) {
+        const Str c = PF_KMID(TITLE_S, k, 1);
+        const bool wide = PF_LEN(c) == 2;
+        PF_SYMBOL(X, 30, c, wide ? 2 : 3, 3, 15);
+        X = X + (wide ? 34 : 27);
+    }
+    PF_SET_FONT_BOLD(0);
+    show_text_at(X, 30, 15, "　メニュー＞");
     for (std::size_t k = 0; k < menu.rows.size(); ++k) {
         show_text_at(44, 120 + 60 * static_cast<float>(k), k % 2 == 0 ? 13 : 15, menu.rows.begin()[k].text);
     }
