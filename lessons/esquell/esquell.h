@@ -2,8 +2,6 @@
 // (reflection and tiling questions) and the congruent-figures section.
 #pragma once
 
-#include <initializer_list>
-
 #include "lessons/common/menus.h"
 
 namespace lessons {
@@ -48,22 +46,10 @@ protected:
     float IRO = 0;                            // the colour of a pair of corresponding parts
 
 private:
-    // A frame of cells without lines (CCC2 15): only GX0, GY0 and PI.
-    void frame(float ggx, float ggy, float yoko, float tate, float size);
-    // Points first..last of X(), Y() from grid units to the screen.
-    void to_screen(float first, float last);
-    // A line between two points of X(), Y().
-    void segment(float from, float to, float colour);
-    // The closed outline through four or three points of X(), Y().
-    void outline(std::initializer_list<float> points, float colour, float filled = 0, float fill = 0);
-    // Triangle or quadrilateral through points of X(), Y() by DRAW_POLYGON.
-    void polygon_through(std::initializer_list<float> points, float pen, float edge, float label_colour,
-                         const fw::Str& labels, float label_distance);
-    // A filled sector of radius `radius` at point `vertex`, outlined in
-    // colour 0, swept counterclockwise from the ray to `ray1` to that to `ray2`.
-    void sector_at(float vertex, float ray1, float ray2, float radius, float fill);
-    // One ">" head at the middle of the segment, pointing from `from` to `to`.
-    void parallel_mark(float from, float to, float colour);
+    // DRAW_POLYGON through the slots with edges `width` wide in colour
+    // `edge`: the moving copies change colour.
+    void coloured_polygon(std::initializer_list<float> slots, float width, float edge, float letter_colour,
+                          const fw::Str& letters);
 
     // Reflection: point `from` turned by NANAME about O into point `to`; the
     // fold position of vertex k at fold angle h into point `to`.
@@ -71,9 +57,18 @@ private:
     void fold_position(float k, float h, float to);
     void draw_axis_l();
 
-    // Tiling: ABCD and the tiles in grid units (entries 1-4, 21-28).
+    // Tiling: ABCD and the tiles (slots 1-4, 21-28) in the 50-unit frame at
+    // (560, 120), and the question beside them.
     void set_tiling_points();
     void tiling_question_opening(const char* line1, const char* line2);
+    // A filled sector of radius 40 outlined in colour 0, from the ray to r1
+    // counterclockwise to the ray to r2; one ">" head at the middle of a-b.
+    void sector(float v, float r1, float r2, float fill);
+    void parallel_head(float a, float b, float colour);
+    void point_on_arc(float to, float from, float start);
+
+    // ABCD and EFGH of the congruent-figures items, in a frame at (ggx, 120).
+    void place_quadrilaterals(float ggx);
 };
 
 }  // namespace lessons

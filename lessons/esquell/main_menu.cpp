@@ -1,4 +1,3 @@
-#include <vector>
 
 #include "lessons/esquell/esquell.h"
 
@@ -38,80 +37,24 @@ const Section Esquell::CONGRUENCE_PROPERTIES_SECTION = {
     .ainp_to_10 = true,
 };
 
-// --- figure helpers shared by the sections -----------------------------------
-
-void Esquell::frame(float ggx, float ggy, float yoko, float tate, float size) {
-    GGX = ggx;
-    GGY = ggy;
-    YOKO = yoko;
-    TATE = tate;
-    SIZE = size;
-    CCC2 = 15;
-    DRAW_GRID();
-}
-
-void Esquell::to_screen(float first, float last) {
-    for (II = first; II <= last; II = II + 1) {
-        X_A(II) = GX0 + SIZE * X_A(II);
-        Y_A(II) = GY0 - SIZE * Y_A(II);
-    }
-}
-
-void Esquell::segment(float from, float to, float colour) {
-    PF_LINE(X_A(from), Y_A(from), 0, X_A(to), Y_A(to), colour);
-}
-
-void Esquell::outline(std::initializer_list<float> points, float colour, float filled, float fill) {
-    std::vector<pf::Point> pts;
-    for (float p : points) pts.push_back({X_A(p), Y_A(p)});
-    pts.push_back(pts.front());
-    PF_CONNECT(pts, colour, filled, fill);
-}
-
-void Esquell::polygon_through(std::initializer_list<float> points, float pen, float edge, float label_colour,
-                              const fw::Str& labels, float label_distance) {
+void Esquell::coloured_polygon(std::initializer_list<float> slots, float width, float edge, float letter_colour,
+                               const fw::Str& letters) {
     KAKU = 0;
-    for (float p : points) {
+    for (float s : slots) {
         KAKU = KAKU + 1;
-        G_A(1, KAKU) = X_A(p);
-        G_A(2, KAKU) = Y_A(p);
+        G_A(1, KAKU) = X_A(s);
+        G_A(2, KAKU) = Y_A(s);
     }
-    SIZE1 = pen;
+    SIZE1 = width;
     CCC2 = edge;
-    CCC1 = label_colour;
-    NAGASA = label_distance;
-    AAA_S = labels;
+    CCC1 = letter_colour;
+    NAGASA = 0;
+    AAA_S = letters;
     DRAW_POLYGON();
 }
 
-void Esquell::sector_at(float vertex, float ray1, float ray2, float radius, float fill) {
-    ZX0 = X_A(vertex);
-    ZY0 = Y_A(vertex);
-    ZX1 = X_A(ray1);
-    ZY1 = Y_A(ray1);
-    ZX2 = X_A(ray2);
-    ZY2 = Y_A(ray2);
-    HONSU = 0;
-    NAGASA = radius;
-    CCC2 = 0;
-    CCC3 = fill;
-    ITI = 1;
-    AAA_S = fw::Str();
-    DRAW_ANGLE_MARK();
-}
+void Esquell::sector(float v, float r1, float r2, float fill) { angle_mark(v, r1, r2, 0, 40, CCC1, 0, fill); }
 
-// The framework's routine for ">" heads is DRAW_TICK_MARKS.
-void Esquell::parallel_mark(float from, float to, float colour) {
-    AX = X_A(from);
-    AY = Y_A(from);
-    BX = X_A(to);
-    BY = Y_A(to);
-    A = 1;
-    B = 1;
-    NAGASA = 20;
-    HONSU = 1;
-    CCC2 = colour;
-    DRAW_TICK_MARKS();
-}
+void Esquell::parallel_head(float a, float b, float colour) { parallel_heads(a, b, 1, 1, 1, 20, colour); }
 
 }  // namespace lessons

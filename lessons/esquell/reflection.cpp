@@ -7,28 +7,28 @@
 
 namespace lessons {
 
+namespace {
+// Slots of X(), Y().
+constexpr float kO = 10, kAxisTop = 11, kAxisBottom = 12;
+}  // namespace
+
 void Esquell::turn_into_place(float from, float to) {
-    ZX0 = X_A(10);
-    ZY0 = Y_A(10);
-    ZX1 = X_A(from);
-    ZY1 = Y_A(from);
-    DIRECTION_ANGLE();
-    R = std::sqrt((ZX1 - ZX0) * (ZX1 - ZX0) + (ZY1 - ZY0) * (ZY1 - ZY0));
-    X_A(to) = ZX0 + R * std::cos(HHP - NANAME);
-    Y_A(to) = ZY0 - R * std::sin(HHP - NANAME);
+    direction(kO, from);
+    R = point_distance(kO, from);
+    move_point_rad(to, kO, R, HHP - NANAME);
 }
 
 // Along the lower half of an ellipse, half-axes R(k) and R(k)/5: the vertex
 // itself at h = PI, its mirror image at 2*PI.
 void Esquell::fold_position(float k, float h, float to) {
-    X_A(to) = X_A(10) + R_A(k) * std::cos(h);
+    X_A(to) = X_A(kO) + R_A(k) * std::cos(h);
     Y_A(to) = Y_A(k) - 0.2f * R_A(k) * std::sin(h);
 }
 
 void Esquell::draw_axis_l() {
     PF_SET_DRAW_WIDTH(5);
-    segment(11, 12, 0);
-    show_text_at(X_A(11) - 14, Y_A(11) - 48, 0, "l");
+    segment(kAxisTop, kAxisBottom, 0);
+    label(kAxisTop, -14, -48, "l");
 }
 
 void Esquell::LESSON_REFLECTION() {
@@ -54,41 +54,28 @@ void Esquell::LESSON_REFLECTION() {
     PI = 3.14159f;
     NANAME = (90 - NANAME1) * PI / 180;
 
-    frame(608, 60, 18, 17, 30);
-    const float grid[][2] = {{6, 14}, {1, 8}, {4, 2}};
+    // A, B, C, O and the axis ends, laid out for a vertical axis; the mirror
+    // images and the feet in the vertical line through O.
+    grid_origin(608, 60, 18, 17, 30);
+    grid_points({{1, 6, 14}, {2, 1, 8}, {3, 4, 2}, {kO, 9, 8}, {kAxisTop, 9, 15}, {kAxisBottom, 9, 1}});
     for (KK = 1; KK <= 3; KK = KK + 1) {
-        X_A(KK) = GX0 + SIZE * grid[PF_TO_INT32(KK) - 1][0];
-        Y_A(KK) = GY0 - SIZE * grid[PF_TO_INT32(KK) - 1][1];
+        set_point(KK + 3, 2 * X_A(kO) - X_A(KK), Y_A(KK));
+        set_point(KK + 6, X_A(kO), Y_A(KK));
     }
-    X_A(10) = GX0 + SIZE * 9;
-    Y_A(10) = GY0 - SIZE * 8;
-    for (KK = 1; KK <= 3; KK = KK + 1) {
-        X_A(KK + 3) = 2 * X_A(10) - X_A(KK);
-        Y_A(KK + 3) = Y_A(KK);
-        X_A(KK + 6) = X_A(10);
-        Y_A(KK + 6) = Y_A(KK);
-    }
-    X_A(11) = X_A(10);
-    Y_A(11) = GY0 - SIZE * 15;
-    X_A(12) = X_A(10);
-    Y_A(12) = GY0 - SIZE * 1;
-    turn_into_place(11, 11);
-    turn_into_place(12, 12);
+    turn_into_place(kAxisTop, kAxisTop);
+    turn_into_place(kAxisBottom, kAxisBottom);
     for (KK = 1; KK <= 9; KK = KK + 1) turn_into_place(KK, KK + 20);
-    for (KK = 4; KK <= 6; KK = KK + 1) {
-        X_A(KK + 30) = X_A(KK + 20);
-        Y_A(KK + 30) = Y_A(KK + 20);
-    }
+    for (KK = 4; KK <= 6; KK = KK + 1) set_point(KK + 30, X_A(KK + 20), Y_A(KK + 20));
     for (KK = 1; KK <= 3; KK = KK + 1) {
-        R_A(KK) = X_A(10) - X_A(KK);
+        R_A(KK) = X_A(kO) - X_A(KK);
         R_A(KK + 3) = R_A(KK);
     }
     for (KK = 1; KK <= 6; KK = KK + 1) H_A(KK) = PI;
     DH = PI / 9;
     DH1 = PI / 60;
 
-    polygon_through({34, 35, 36}, 7, 3, 3, "", 0);
-    polygon_through({21, 22, 23}, 7, 3, 3, "A", 0);
+    coloured_polygon({34, 35, 36}, 7, 3, 3, "");
+    coloured_polygon({21, 22, 23}, 7, 3, 3, "A");
     draw_axis_l();
     WAIT_ANY_KEY();
     DRAW_REFLECTED_TRIANGLE();
@@ -104,12 +91,12 @@ void Esquell::DRAW_REFLECTED_TRIANGLE() {
     if (H_A(4) < H_A(1)) {
         for (KK = 4; KK <= 6; KK = KK + 1) H_A(KK) = H_A(KK - 3);
     }
-    polygon_through({34, 35, 36}, 7, 3, 3, "", 0);
+    coloured_polygon({34, 35, 36}, 7, 3, 3, "");
     for (KK = 4; KK <= 6; KK = KK + 1) {
         fold_position(KK - 3, H_A(KK), KK);
         turn_into_place(KK, KK + 20);
     }
-    polygon_through({21, 22, 23}, 7, 3, 3, "A", 0);
+    coloured_polygon({21, 22, 23}, 7, 3, 3, "A");
     // The copy carries its names only once it lies on DEF.
     const bool reflected = H_A(4) == H_A(1) + PI;
     X_SA(1) = reflected ? "D" : "";
@@ -117,7 +104,7 @@ void Esquell::DRAW_REFLECTED_TRIANGLE() {
     X_SA(3) = reflected ? "E" : "";
     CCC2 = H_A(4) == H_A(1) ? 3 : 5;
     // D, F, E: the order that puts the mirror image's labels outside it.
-    polygon_through({24, 26, 25}, 7, CCC2, 5, "1", 0);
+    coloured_polygon({24, 26, 25}, 7, CCC2, 5, "1");
     PF_SET_DRAW_WIDTH(3);
     segment(26, 29, 0);
     segment(24, 27, 0);
@@ -129,7 +116,7 @@ void Esquell::DRAW_REFLECTED_TRIANGLE() {
         for (JJ = 0; JJ <= DH2; JJ = JJ + DH3) {
             fold_position(KK, PI + JJ * DH1, KK + 6);
             turn_into_place(KK + 6, KK + 6);
-            PF_CIRCLE(X_A(KK + 6), Y_A(KK + 6), 1, 7, 0, 0, 1, 0, 1);
+            dot(KK + 6, 1, 7);
         }
     }
 }
@@ -169,11 +156,11 @@ void Esquell::DRAW_REFLECTION_SUMMARY() {
         fold_position(KK - 3, H_A(KK), KK);
         turn_into_place(KK, KK + 20);
     }
-    polygon_through({21, 22, 23}, 7, 3, 3, "A", 0);
+    coloured_polygon({21, 22, 23}, 7, 3, 3, "A");
     X_SA(1) = "D";
     X_SA(2) = "F";
     X_SA(3) = "E";
-    polygon_through({24, 26, 25}, 7, 5, 5, "1", 0);
+    coloured_polygon({24, 26, 25}, 7, 5, 5, "1");
     PF_SET_DRAW_WIDTH(5);
     for (JJ = 1; JJ <= 3; JJ = JJ + 1) segment(23 + JJ, 20 + JJ, 0);
     draw_axis_l();
