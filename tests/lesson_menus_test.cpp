@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "lessons/common/menus.h"
-#include "platform/headless/headless_platform.h"
 #include "support/test_support.h"
 
 namespace {
@@ -43,24 +42,17 @@ const lessons::Section MenuProbe::SECOND = {
     .ainp_to_10 = true,
 };
 
-struct Session {
-    pf::HeadlessPlatform platform;
+struct Session : testing_support::Run {
     std::vector<pf::Op> ops;
     std::vector<std::string> ran;
-    explicit Session(const std::string& keys, const char* title = "Probe") {
-        platform.type(keys);
-        platform.keep_display_list(true);
-        MenuProbe program(platform, title);
-        EXPECT_EQ(program.run(), 0);
-        ops = platform.take_ops();
-        ran = program.ran;
+    explicit Session(const std::string& keys, const char* title = "Probe")
+        : Run(testing_support::run_session([title](pf::Platform& p) { return std::make_unique<MenuProbe>(p, title); },
+                                           keys)),
+          ops(all_ops()),
+          ran(program_as<MenuProbe>().ran) {
+        EXPECT_EQ(status, 0);
     }
-    int count(const std::string& text) const {
-        const std::string all = testing_support::joined_text(ops);
-        int n = 0;
-        for (auto at = all.find(text); at != std::string::npos; at = all.find(text, at + 1)) ++n;
-        return n;
-    }
+    int count(const std::string& text) const { return testing_support::count_text(ops, text); }
 };
 
 TEST(MenuLoop, PromptWrittenTwiceBeforeTheField) {

@@ -37,7 +37,9 @@ void LessonBase::run_main_menu(const MainMenu& menu) {
             AA_S = "番号を入力して下さい。";
             SHOW_PLAIN_TEXT();
         }
+        asking_menu_ = true;
         ASK_NUMBER();
+        asking_menu_ = false;
         CLEAR_ANSWER_ROW();
         float number = 1;
         for (const MenuRow& row : menu.rows) {
@@ -60,7 +62,9 @@ void LessonBase::run_section(const Section& section) {
     const float last = static_cast<float>(section.items.size() + 1);
     for (;;) {
         AA_S = section.items_line;
+        asking_menu_ = true;
         ASK_AT_STATUS_LINE();
+        asking_menu_ = false;
         SENTAKU = AINP;
         if (section.ainp_to_10) AINP = 10;
         CLEAR_STATUS_LINE();
