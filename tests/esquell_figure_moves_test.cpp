@@ -147,6 +147,7 @@ TEST_P(FoldAxis, FoldsOntoDefAndBack) {
     EXPECT_EQ(count_char(f.after(22), "も", 48, 666), 1);
     EXPECT_EQ(texts_in(f.after(23), 5), "DFE");
     EXPECT_EQ(item_lines_drawn(f.after(23)), 1);
+    EXPECT_TRUE(f.r.ended_at_menu);
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, FoldAxis, ::testing::ValuesIn(kAxes));
@@ -317,11 +318,13 @@ TEST(EsquellTiling, HalfTurnHasNoLimit) {
 }
 
 TEST(EsquellTiling, HalfTurnExplanationRunsItsSteps) {
-    Tiling t = tiling(4, "1" + std::string(16, 'x'));
+    Tiling t = tiling(4, "1" + std::string(15, 'x'));
     // Fifteen key waits after the turn; then "平行" and the line of items.
     int waits = 0;
     for (std::size_t n = 1; n <= 16; ++n) waits += key_waits(t.after(n));
     EXPECT_EQ(waits, 15);
+    EXPECT_EQ(t.r.lesson_keys(), 1 + 1 + 15);
+    EXPECT_TRUE(t.r.ended_at_menu);
     const auto& last = t.after(16);
     EXPECT_EQ(texts_in(last, 5), "平行");
     EXPECT_EQ(item_lines_drawn(last), 1);
@@ -368,6 +371,8 @@ TEST(EsquellTiling, SlideEndsOnOneAndExplains) {
     int waits = 0;
     for (std::size_t n = 1; n <= 6; ++n) waits += key_waits(t.after(n));
     EXPECT_EQ(waits, 6);
+    EXPECT_EQ(t.r.lesson_keys(), 1 + 1 + 6);
+    EXPECT_TRUE(t.r.ended_at_menu);
     EXPECT_EQ(texts_in(t.after(7), 5), "平行");
     EXPECT_EQ(item_lines_drawn(t.after(7)), 1);
 }
@@ -398,6 +403,8 @@ TEST(EsquellTiling, FoldHoldsAt180) {
 TEST(EsquellTiling, FoldEndedAtOnceDrawsWholeTrails) {
     Tiling t = tiling(6, "1x");
     EXPECT_EQ(dots(t.after(1), 0.5f), 37 + 61);
+    EXPECT_EQ(t.r.lesson_keys(), 1 + 1 + 1);
+    EXPECT_TRUE(t.r.ended_at_menu);
     EXPECT_NEAR(t.r.program->X_A(5), 660, 0.01f);
     EXPECT_NEAR(t.r.program->Y_A(5), 270, 0.01f);
 }

@@ -13,12 +13,6 @@ using testing_support::run_program;
 
 namespace {
 
-std::vector<Op> all_ops(const ProgramRun& r) {
-    std::vector<Op> out;
-    for (const auto& s : r.screens) out.insert(out.end(), s.begin(), s.end());
-    return out;
-}
-
 // The measuring pass of the text output draws below the screen.
 std::string visible_joined(const std::vector<Op>& ops) {
     std::string s;
@@ -58,7 +52,7 @@ bool full_clear(const Op& op) {
 
 TEST(EsquellMainMenu, PanelRowsAndPromptWrittenTwice) {
     ProgramRun r = run_program("esquell", "");
-    auto texts = testing_support::texts_of(all_ops(r));
+    auto texts = testing_support::texts_of(r.all_ops());
     auto row = [&](float y, int colour) {
         std::string s;
         for (const auto& t : texts) s += t.y == y && t.x >= 44 && t.colour == colour ? t.text : "";
@@ -69,8 +63,8 @@ TEST(EsquellMainMenu, PanelRowsAndPromptWrittenTwice) {
     EXPECT_EQ(row(240, 13), "3　三角形の合同条件");
     EXPECT_EQ(row(300, 15), "4　");
     EXPECT_EQ(row(360, 13), "5　終了");
-    EXPECT_EQ(visible_joined(all_ops(r)).find("＜Esquell　メニュー＞"), 0u);
-    EXPECT_EQ(count_char(all_ops(r), "番", 816, 648), 2);
+    EXPECT_EQ(visible_joined(r.all_ops()).find("＜Esquell　メニュー＞"), 0u);
+    EXPECT_EQ(count_char(r.all_ops(), "番", 816, 648), 2);
 }
 
 enum class Outcome { END, REDRAW, BACK, SECTION1, SECTION2 };
@@ -103,7 +97,7 @@ TEST_P(MainMenuEntry, DoesWhatTheNumberChooses) {
     // The trailing key is left over only when the program ended by itself.
     ProgramRun r = run_program("esquell", std::string(e.typed) + "{Enter}x");
     ASSERT_EQ(r.status, 0);
-    auto ops = all_ops(r);
+    auto ops = r.all_ops();
     std::string text = visible_joined(ops);
     EXPECT_EQ(text.find("エラー"), std::string::npos);
     int aims1 = count_substr(text, kAims1), aims2 = count_substr(text, kAims2);
@@ -183,7 +177,7 @@ class SubMenu : public ::testing::TestWithParam<SubMenuCase> {};
 TEST_P(SubMenu, RangeAndWayBack) {
     const SubMenuCase& c = GetParam();
     ProgramRun r = run_program("esquell", c.keys);
-    auto ops = all_ops(r);
+    auto ops = r.all_ops();
     std::string text = visible_joined(ops);
     EXPECT_EQ(item_lines_drawn(ops), c.item_lines);
     EXPECT_EQ(menus_drawn(ops), c.menus);
@@ -232,12 +226,13 @@ TEST_P(Section2Item, KeyWaitsAndBackToItsSubMenu) {
     const ItemCase& c = GetParam();
     std::string keys = "2{Enter}" + std::to_string(c.item) + "{Enter}" + std::string(static_cast<std::size_t>(c.waits), 'x');
     ProgramRun r = run_program("esquell", keys);
-    auto ops = all_ops(r);
+    auto ops = r.all_ops();
+    EXPECT_EQ(r.lesson_keys(), c.waits);
     EXPECT_EQ(key_waits(ops), c.waits);
+    EXPECT_TRUE(r.ended_at_menu);
     EXPECT_EQ(visible_joined(ops).find("エラー"), std::string::npos);
     const auto& last = r.screens.back();
     EXPECT_EQ(item_lines_drawn(last), 1);
-    EXPECT_EQ(key_waits(last), 0);
     for (const auto& op : last) EXPECT_FALSE(full_clear(op));
     std::string closing;
     for (const auto& t : testing_support::texts_of(last)) {
