@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "platform/canvas/canvas.h"
 #include "platform/headless/headless_platform.h"
 #include "support/test_support.h"
@@ -17,7 +19,7 @@ using testing_support::Picture;
 using testing_support::Probe;
 
 std::string temp_png(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / "platform_canvas_test";
+    auto dir = std::filesystem::temp_directory_path() / ("platform_canvas_test_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     return (dir / (name + ".png")).string();
 }
