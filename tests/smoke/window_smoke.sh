@@ -24,7 +24,7 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 # program  title    keys   check
 PROGRAMS=(
   "belmora Belmora 1,Return,1,Return check_menu_then_lesson"
-  "cadrisk Cadrisk 1 check_title"
+  "cadrisk Cadrisk 1,Return,1,Return check_menu_then_lesson"
   "esquell Esquell 1,Return,3,Return,4,5,Return,x,Right,Right,Right,Right,Right,Right,Right,Right,Right check_fold"
   "frandle Frandle 1,Return,1,Return check_menu_then_lesson"
 )
