@@ -334,7 +334,9 @@ TEST_P(AngleMarks, VertexRaysAndSweep) {
         EXPECT_EQ(op.r, m.radius);
         EXPECT_EQ(op.filled, m.sector);
         EXPECT_EQ(m.sector ? op.fill : op.colour, m.colour);
-        if (m.sector) EXPECT_EQ(op.colour, 0);
+        if (m.sector) {
+            EXPECT_EQ(op.colour, 0);
+        }
         // The platform's arc runs clockwise from `start` to `end`, fractions
         // of a turn: the first ray is at `end`.
         const double first = std::fmod((1.0 - op.end) * 360.0 + 360.0, 360.0);
