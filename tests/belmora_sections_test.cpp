@@ -21,7 +21,7 @@ using pf::Op;
 class SectionsProbe : public lessons::BelmoraSections {
 public:
     SectionsProbe(pf::Platform& p, int section, std::uint64_t entries = 1)
-        : BelmoraSections(p, fw::Str("Belmora")), section_(section), entries_(entries) {}
+        : BelmoraSections(p, fw::kBelmora), section_(section), entries_(entries) {}
 
 protected:
     void MAIN_MENU() override {

@@ -225,7 +225,9 @@ TEST(CadriskSubMenu, OutOfRangeLeavesTheScreenAbove) {
         EXPECT_EQ(item_lines(last).size(), 1u) << keys;
         for (const auto& op : last) {
             EXPECT_FALSE(full_clear(op)) << keys;
-            if (op.kind == Op::Kind::Box) EXPECT_GE(op.y1, 640) << keys;
+            if (op.kind == Op::Kind::Box) {
+                EXPECT_GE(op.y1, 640) << keys;
+            }
         }
     }
 }

@@ -334,7 +334,9 @@ TEST_P(AngleMarks, VertexRaysAndSweep) {
         EXPECT_EQ(op.r, m.radius);
         EXPECT_EQ(op.filled, m.sector);
         EXPECT_EQ(m.sector ? op.fill : op.colour, m.colour);
-        if (m.sector) EXPECT_EQ(op.colour, 0);
+        if (m.sector) {
+            EXPECT_EQ(op.colour, 0);
+        }
         // The platform's arc runs clockwise from `start` to `end`, fractions
         // of a turn: the first ray is at `end`.
         const double first = std::fmod((1.0 - op.end) * 360.0 + 360.0, 360.0);
@@ -661,6 +663,26 @@ TEST(CadriskPixels, TextLeavesWhatIsUnderIt) {
     // Line l from x 80 at y 310, 5 wide; its name at (84, 262) above it.
     EXPECT_EQ(count_colour(pic, 84, 309, 130, 312, 0), 46 * 3);
     EXPECT_GT(count_colour(pic, 84, 262, 130, 307, 0), 100);
+}
+
+// The enlarged "⇒" of the set-square question fits the 80 units before the
+// conclusion that follows it.
+TEST(CadriskPixels, ArrowFitsItsGap) {
+    ProgramRun r = run_program("cadrisk", item_keys(2, 1, 6));
+    std::vector<std::pair<float, float>> arrows;
+    for (const auto& t : testing_support::texts_of(r.screens.back())) {
+        if (t.text == "⇒") arrows.push_back({t.x, t.y});
+    }
+    ASSERT_EQ(arrows.size(), 2u);
+    testing_support::Picture pic = screen_at(item_keys(2, 1, 6), 11);
+    ASSERT_GT(pic.width, 0);
+    for (const auto& [x, y] : arrows) {
+        const int ax = static_cast<int>(x), ay = static_cast<int>(y);
+        EXPECT_GT(count_colour(pic, ax, ay, ax + 80, ay + 50, 0), 200) << x;
+        // Nothing of it under the conclusion's first glyph, nor left of it.
+        EXPECT_EQ(count_colour(pic, ax + 76, ay - 10, ax + 96, ay + 60, 0), 0) << x;
+        EXPECT_EQ(count_colour(pic, ax - 4, ay - 10, ax, ay + 60, 0), 0) << x;
+    }
 }
 
 // The corners cut off: the part of side BC that turned into B's corner is

@@ -13,7 +13,7 @@ namespace {
 
 class MenuProbe : public lessons::LessonBase {
 public:
-    explicit MenuProbe(pf::Platform& p, const char* title = "Probe") : LessonBase(p, fw::Str(title)) {}
+    MenuProbe(pf::Platform& p, const fw::ProgramTraits& traits) : LessonBase(p, traits) {}
     std::vector<std::string> ran;  // each item run, with AINP as it found it
 
 protected:
@@ -45,9 +45,9 @@ const lessons::Section MenuProbe::SECOND = {
 struct Session : testing_support::Run {
     std::vector<pf::Op> ops;
     std::vector<std::string> ran;
-    explicit Session(const std::string& keys, const char* title = "Probe")
-        : Run(testing_support::run_session([title](pf::Platform& p) { return std::make_unique<MenuProbe>(p, title); },
-                                           keys)),
+    explicit Session(const std::string& keys, const fw::ProgramTraits& traits = {.title = "Probe"})
+        : Run(testing_support::run_session(
+              [&traits](pf::Platform& p) { return std::make_unique<MenuProbe>(p, traits); }, keys)),
           ops(all_ops()),
           ran(program_as<MenuProbe>().ran) {
         EXPECT_EQ(status, 0);
@@ -81,8 +81,9 @@ TEST(MenuLoop, EndRowsLeadingNumberFallsThroughToRowOne) {
 // colour, a one-byte character 27 on; the lesson text would have set the a
 // in italics and the l as a script l.
 TEST(MenuLoop, HeaderSpellsTheProgramsName) {
-    for (const char* title : {"Belmora", "Cadrisk", "Esquell", "Frandle"}) {
-        Session s("4{Enter}", title);
+    for (const fw::ProgramTraits* traits : {&fw::kBelmora, &fw::kCadrisk, &fw::kEsquell, &fw::kFrandle}) {
+        const char* title = traits->title;
+        Session s("4{Enter}", *traits);
         std::string header;
         std::vector<float> xs;
         for (const auto& op : s.ops) {

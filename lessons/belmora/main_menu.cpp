@@ -2,7 +2,7 @@
 
 namespace lessons {
 
-Belmora::Belmora(pf::Platform& platform) : BelmoraSections(platform, fw::Str("Belmora")) {}
+Belmora::Belmora(pf::Platform& platform) : BelmoraSections(platform, fw::kBelmora) {}
 
 void Belmora::MAIN_MENU() {
     static const MainMenu menu = {.rows = {

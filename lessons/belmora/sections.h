@@ -82,17 +82,10 @@ protected:
 
     // --- helpers shared by the items (sections_common.cpp) -----------------
     using Item = void (BelmoraSections::*)();
-    // Answer blank k on a text row; its place is kept in T(k), F(k) so that
-    // reveal_answer draws the answer over it.
-    void blank(float k, float x, float row, float width, const Str& label);
-    // A header box (44 high) with its top-left corner at (x, y).
-    void header_box(float x, float y, float width, float text_colour, float border, float fill, const Str& text);
     // Figure (1) with its answer line on the left; after a key figure (2) with
     // its line on the right half.
     void two_figure_answers(Item first, const Str& sum1, const Str& answer1, Item second, const Str& sum2,
                             const Str& answer2);
-    // Each answer after a key wait, drawn into its blank.
-    void reveal_blanks(std::initializer_list<Reveal> answers);
     // The full clear, the title box and the problem-number box 30 to its right.
     void worked_header(const Str& title, float title_colour, float border, float fill, const Str& number);
 };

@@ -1,29 +1,8 @@
-// What the items of sections 2 to 5 share: answer blanks, header boxes and
-// the two figures with their answer lines.
+// What the items of sections 2 to 5 share: the worked header and the two
+// figures with their answer lines.
 #include "lessons/belmora/sections.h"
 
 namespace lessons {
-
-void BelmoraSections::blank(float k, float x, float row, float width, const Str& label) {
-    X = x;
-    Y = row;
-    answer_box(static_cast<int>(k), width, label);
-}
-
-void BelmoraSections::header_box(float x, float y, float width, float text_colour, float border, float fill,
-                                 const Str& text) {
-    X = x;
-    Y = y;
-    HABA = width;
-    TATE = 44;
-    A_S = text;
-    CCC1 = text_colour;
-    CCC2 = border;
-    CCC3 = fill;
-    DRAW_TEXT_BOX();
-    XI2 = X;
-    YI1 = y;
-}
 
 void BelmoraSections::worked_header(const Str& title, float title_colour, float border, float fill,
                                     const Str& number) {
@@ -48,11 +27,6 @@ void BelmoraSections::two_figure_answers(Item first, const Str& sum1, const Str&
     put_text(XI1, YI1, 0, "(2)図から、");
     put_text(XI1 + 114, YI1 + 50, 0, sum2);
     text_on_same_line(0, 5, answer2);
-}
-
-void BelmoraSections::reveal_blanks(std::initializer_list<Reveal> answers) {
-    WAIT_ANY_KEY();
-    reveal_answers(answers, false);
 }
 
 }  // namespace lessons

@@ -116,9 +116,7 @@ void Cadrisk::TRIANGLE_ANGLE_SUM_QUESTION() {
     for (int i = 1; i <= 3; ++i) {
         const MeasuredAngle& m = kMeasured[i - 1];
         put_text(XI1, m.y, 0, m.text);
-        X = XI2 + 10;
-        Y = YI1;
-        answer_box(i, 108, m.label, kLabelledBox);
+        blank(static_cast<float>(i), XI2 + 10, YI1, 108, m.label, kLabelledBox);
     }
     put_text(380, 320, 0, "3つの角の大きさ");
     put_text(380, 370, 0, " の和は180°");

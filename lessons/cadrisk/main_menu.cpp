@@ -2,7 +2,7 @@
 
 namespace lessons {
 
-Cadrisk::Cadrisk(pf::Platform& platform) : CadriskTriangles(platform, fw::Str("Cadrisk")) {}
+Cadrisk::Cadrisk(pf::Platform& platform) : CadriskTriangles(platform, fw::kCadrisk) {}
 
 void Cadrisk::MAIN_MENU() {
     static const MainMenu menu = {

@@ -126,9 +126,7 @@ void Cadrisk::PARALLEL_ALTERNATE_ANGLES() {
     };
     put_pieces(kExercise4);
     parallel_arrows_on_l_and_m(7, 5);
-    WAIT_ANY_KEY();
-    constexpr Reveal kAnswers[] = {{1, 144, "対頂角"}, {2, 72, "∠b"}, {3, 144, "同位角"}};
-    reveal_answers(kAnswers, false);
+    reveal_blanks({{1, 144, "対頂角"}, {2, 72, "∠b"}, {3, 144, "同位角"}});
 }
 
 namespace {

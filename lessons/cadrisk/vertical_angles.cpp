@@ -105,9 +105,7 @@ void Cadrisk::QUESTION1_ANSWER() {
     put_pieces(answer_line);
     put_text(XI1 + 38, YI1 + 50, 0, "したがって、");
     put_text(XI1 + 38, YI1 + 50, 3, "∠b=∠d");
-    WAIT_ANY_KEY();
-    constexpr Reveal kAnswers[] = {{1, 120, "180%"}, {2, 240, "180%-∠a"}};
-    reveal_answers(kAnswers, false);
+    reveal_blanks({{1, 120, "180%"}, {2, 240, "180%-∠a"}});
 }
 
 void Cadrisk::VERTICAL_ANGLE_PROPERTY() {

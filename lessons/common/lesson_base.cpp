@@ -53,6 +53,32 @@ void LessonBase::reveal_answers(std::span<const Reveal> reveals, bool wait_after
     }
 }
 
+void LessonBase::blank(float k, float x, float row, float width, const Str& label, const BoxStyle& style) {
+    X = x;
+    Y = row;
+    answer_box(static_cast<int>(k), width, label, style);
+}
+
+void LessonBase::reveal_blanks(std::initializer_list<Reveal> answers, const BoxStyle& style) {
+    WAIT_ANY_KEY();
+    reveal_answers(answers, false, style);
+}
+
+void LessonBase::text_box(float x, float y, float width, float height, float text_colour, float border, float fill,
+                          const Str& text) {
+    X = x;
+    Y = y;
+    HABA = width;
+    TATE = height;
+    A_S = text;
+    CCC1 = text_colour;
+    CCC2 = border;
+    CCC3 = fill;
+    DRAW_TEXT_BOX();
+    XI2 = X;
+    YI1 = y;
+}
+
 void LessonBase::put_piece(const Piece& p, const BoxStyle& style) {
     switch (p.place) {
     case Piece::BLOCK:

@@ -1,7 +1,8 @@
 // What the lesson programs share beyond the framework: the lesson text cursor
 // (XI1 the left margin, YI1 the current line, XI2 where that line goes on),
-// the answer boxes whose labels are later covered by their answers, and text
-// blocks kept as tables of pieces.
+// the answer boxes whose labels are later covered by their answers, text
+// blocks kept as tables of pieces, the figure helpers (figures.cpp) and the
+// menu loop (menus.h, menus.cpp).
 #pragma once
 
 #include <initializer_list>
@@ -110,6 +111,17 @@ protected:
     void reveal_answer(int i, float width, const fw::Str& answer, const BoxStyle& style = {});
     // One reveal per key wait, the last one without its wait.
     void reveal_answers(std::span<const Reveal> reveals, bool wait_after_last, const BoxStyle& style = {});
+    // Answer box k with its text line at (x, row).
+    void blank(float k, float x, float row, float width, const Str& label, const BoxStyle& style = {});
+    // A key wait before each answer, drawn into its box.
+    void reveal_blanks(std::initializer_list<Reveal> answers, const BoxStyle& style = {});
+    // A box with its text centred, its top-left corner at (x, y); the cursor
+    // then stands after it on that row.  A header box is 44 high.
+    void text_box(float x, float y, float width, float height, float text_colour, float border, float fill,
+                  const Str& text);
+    void header_box(float x, float y, float width, float text_colour, float border, float fill, const Str& text) {
+        text_box(x, y, width, 44, text_colour, border, fill, text);
+    }
 
     void put_piece(const Piece& p, const BoxStyle& style = {});
     void put_pieces(std::span<const Piece> pieces, const BoxStyle& style = {});

@@ -98,31 +98,23 @@ constexpr TableAnswer kTableAnswers[] = {
 }  // namespace
 
 void Frandle::table_cell(float x, float y, float width, float height, float fill, float colour, const fw::Str& text) {
-    set_cell(x, y, width, height, fill, colour);
-    A_S = text;
-    DRAW_TEXT_BOX();
-    XI2 = X;
-    YI1 = Y;
+    text_box(x, y, width, height, colour, 3, fill, text);
 }
 
 void Frandle::two_line_cell(float x, float y, float width, float fill, float colour, const fw::Str& line1,
                             const fw::Str& line2) {
-    set_cell(x, y, width, 100, fill, colour);
+    X = x;
+    Y = y;
+    HABA = width;
+    TATE = 100;
+    CCC1 = colour;
+    CCC2 = 3;
+    CCC3 = fill;
     A1_S = line1;
     A2_S = line2;
     DRAW_TWO_LINE_BOX();
     XI2 = X;
     YI1 = Y;
-}
-
-void Frandle::set_cell(float x, float y, float width, float height, float fill, float colour) {
-    X = x;
-    Y = y;
-    HABA = width;
-    TATE = height;
-    CCC1 = colour;
-    CCC2 = 3;
-    CCC3 = fill;
 }
 
 void Frandle::table_row(int row, float label_fill, const char* const* values, float value_fill) {

@@ -60,7 +60,6 @@ private:
     void table_cell(float x, float y, float width, float height, float fill, float colour, const fw::Str& text);
     void two_line_cell(float x, float y, float width, float fill, float colour, const fw::Str& line1,
                        const fw::Str& line2);
-    void set_cell(float x, float y, float width, float height, float fill, float colour);
     // Row 1, 2 or 3 of the table: its label cell and six value cells.
     void table_row(int row, float label_fill, const char* const* values, float value_fill);
     // Section 1's items start on a clear screen with the sample polygons.

@@ -74,7 +74,7 @@ Run run_session_of(const std::string& key_script, const RunOptions& options = {}
 class Probe : public fw::Framework {
 public:
     using Body = std::function<void(Probe&)>;
-    Probe(pf::Platform& p, Body body) : Framework(p, fw::Str("Probe")), body_(std::move(body)) {}
+    Probe(pf::Platform& p, Body body) : Framework(p, fw::ProgramTraits{.title = "Probe"}), body_(std::move(body)) {}
 
     using fw::FrameworkBase::FLUSH_KEYS;
     using fw::FrameworkBase::PF_CIRCLE;
