@@ -58,33 +58,14 @@ constexpr SheetRow kProblems34[] = {
 
 }  // namespace
 
-void CadriskTriangles::sheet_box(float width, float height, float text_colour, float border, float fill,
-                                 const char* text) {
-    HABA = width;
-    TATE = height;
-    CCC1 = text_colour;
-    CCC2 = border;
-    CCC3 = fill;
-    A_S = text;
-    DRAW_TEXT_BOX();
-    XI2 = X;
-    YI1 = Y;
-}
-
 void CadriskTriangles::answer_sheet(std::span<const SheetRow> rows) {
     clear_screen();
     XI1 = 38;
     YI1 = 30;
-    X = XI1;
-    Y = YI1;
-    sheet_box(360, 50, 0, 3, 13, "P110 基本の問題");
+    text_box(XI1, YI1, 360, 50, 0, 3, 13, "P110 基本の問題");
     for (const SheetRow& row : rows) {
         switch (row.kind) {
-        case SheetRow::NUMBER:
-            X = XI1;
-            Y = YI1 + row.step;
-            sheet_box(44, 44, row.colour, 4, 3, row.text);
-            break;
+        case SheetRow::NUMBER: text_box(XI1, YI1 + row.step, 44, 44, row.colour, 4, 3, row.text); break;
         case SheetRow::LINE: put_text(XI1 + 44, YI1 + row.step, row.colour, row.text); break;
         case SheetRow::SAME: text_on_same_line(0, row.colour, row.text); break;
         }

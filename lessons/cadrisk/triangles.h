@@ -94,9 +94,6 @@ private:
     // The given angles of the figure of the point between two parallels.
     void point_between_parallels(const char* at_l, const char* at_m);
     void through_p_parallel_to_l(const ParallelThroughP& method);
-    // A box of an answer sheet at (X, Y) through DRAW_TEXT_BOX; the cursor
-    // then stands at its right edge, on its top.
-    void sheet_box(float width, float height, float text_colour, float border, float fill, const char* text);
     // A sheet: the clear, the header box and the rows.
     void answer_sheet(std::span<const SheetRow> rows);
 };
