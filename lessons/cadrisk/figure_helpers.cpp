@@ -57,6 +57,18 @@ void CadriskTriangles::draw_turned_triangle(float ggx, const char* a, const char
     triangle_sectors(a, b, c);
 }
 
+void CadriskTriangles::draw_extended_triangle(float ggx, float ggy) {
+    place_triangle(ggx, ggy, 14, 35);
+    // D: CD parallel to BA and half as long; E on BC extended, 4 cells
+    // beyond C.
+    half_turn_of_mid_ab(kD, kMidCA);
+    X_A(kE) = X_A(kC) + SIZE * 4;
+    Y_A(kE) = Y_A(kC);
+    segment(kA, kB, 0);
+    segment(kB, kE, 0);
+    segment(kC, kA, 0);
+}
+
 void CadriskTriangles::triangle_sector(float vertex, float ray1, float ray2, float fill, const char* text) {
     angle_mark(vertex, ray1, ray2, 0, 50, 3, 0, fill, text);
 }

@@ -105,14 +105,7 @@ void CadriskTriangles::INTERIOR_ANGLE_SUM_PROOF() {
 }
 
 void CadriskTriangles::DRAW_EXTERIOR_ANGLE_PROOF_FIGURE() {
-    place_triangle(640, 180, 14, 35);
-    // D: CD parallel to BA and half as long; E on BC extended.
-    half_turn_of_mid_ab(kD, kMidCA);
-    X_A(kE) = X_A(kC) + SIZE * 4;
-    Y_A(kE) = Y_A(kC);
-    segment(kA, kB, 0);
-    segment(kB, kE, 0);
-    segment(kC, kA, 0);
+    draw_extended_triangle(640, 180);
     triangle_letters();
     label(kE, 0, 4, "E");
     triangle_sectors("a", "b", "c");

@@ -32,13 +32,7 @@ constexpr Piece kSummary[] = {
 
 // No letters and no segment CD: the sectors at C are bounded by its direction.
 void CadriskTriangles::DRAW_QUESTION7_FIGURES() {
-    place_triangle(720, 30, 14, 35);
-    half_turn_of_mid_ab(kD, kMidCA);
-    X_A(kE) = X_A(kC) + SIZE * 4;
-    Y_A(kE) = Y_A(kC);
-    segment(kA, kB, 0);
-    segment(kB, kE, 0);
-    segment(kC, kA, 0);
+    draw_extended_triangle(720, 30);
     triangle_sector(kA, kB, kC, 3, "");
     triangle_sector(kB, kC, kA, 5, "");
     triangle_sector(kC, kD, kMidCA, 3, "");

@@ -77,6 +77,9 @@ private:
     // its letters and its sectors labelled a, b, c.
     void draw_turned_triangle(float ggx, const char* a, const char* b, const char* c);
     void turn_corner(const TurnedCorner& corner);
+    // The triangle of the exterior angle at (ggx, ggy), 14 by 10 cells of 35,
+    // with D and BC extended to E: its sides, no letters, no marks.
+    void draw_extended_triangle(float ggx, float ggy);
     void angles_d_and_e_at_c(float e1, float e2);
     // A sector of the triangle: radius 50, outlined in colour 0.
     void triangle_sector(float vertex, float ray1, float ray2, float fill, const char* text);
