@@ -33,8 +33,6 @@ protected:
     static const Section TRIANGLE_ANGLES_SECTION;
     static const Section POLYGON_ANGLES_SECTION;
     static const Section BASIC_PROBLEMS_SECTION;
-    // An item of sections 3 to 5 still to come: straight back to its sub-menu.
-    void ITEM_TO_COME() {}
 
     // --- section 1 ----------------------------------------------------------
     // angle_sum_question.cpp
