@@ -458,7 +458,9 @@ TEST_P(Proof, BoxesRevealedInOrder) {
         const Op& first = *labelled[i];
         EXPECT_EQ(first.y1, b.y - 3);
         EXPECT_EQ(first.x2 - first.x1, b.width);
-        if (b.x >= 0) EXPECT_EQ(first.x1, b.x);
+        if (b.x >= 0) {
+            EXPECT_EQ(first.x1, b.x);
+        }
         EXPECT_EQ(text_in_box(r.screens[at], first, 5), b.label);
         EXPECT_EQ(r.program->T_A(static_cast<float>(b.index)), first.x1);
         EXPECT_EQ(r.program->F_A(static_cast<float>(b.index)), b.y);
