@@ -29,10 +29,10 @@ protected:
             for (;;) PF_INKEY();
         }
         switch (section_) {
-            case 2: GROUNDS_SECTION(); break;
-            case 3: ELEMENTARY_PROBLEMS_SECTION(); break;
-            case 4: CHAPTER_PROBLEMS_A_SECTION(); break;
-            case 5: CHAPTER_PROBLEMS_B_SECTION(); break;
+            case 2: run_section(GROUNDS_SECTION); break;
+            case 3: run_section(ELEMENTARY_PROBLEMS_SECTION); break;
+            case 4: run_section(CHAPTER_PROBLEMS_A_SECTION); break;
+            case 5: run_section(CHAPTER_PROBLEMS_B_SECTION); break;
         }
     }
 

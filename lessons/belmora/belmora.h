@@ -18,9 +18,7 @@ protected:
     void MAIN_MENU() override;
 
     // --- section 1: the proof method, hypothesis and conclusion ------------
-    void PROOF_METHOD_SECTION();
-    void PROOF_METHOD_MENU();
-    void SHOW_PROOF_METHOD_AIMS();
+    static const Section PROOF_METHOD_SECTION;
     void BISECTOR_CONSTRUCTION();
     void PROOF_COURSE_LESSON();
     void DRAW_BISECTOR_FIGURE();

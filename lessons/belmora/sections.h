@@ -4,7 +4,7 @@
 
 #include <initializer_list>
 
-#include "lessons/common/lesson_base.h"
+#include "lessons/common/menus.h"
 
 namespace lessons {
 
@@ -26,16 +26,11 @@ public:
     float HHQ = 0;  // direction of the second bisector
 
 protected:
-    // --- section entries and sub-menus -------------------------------------
-    void GROUNDS_SECTION();
-    void ELEMENTARY_PROBLEMS_SECTION();
-    void CHAPTER_PROBLEMS_A_SECTION();
-    void CHAPTER_PROBLEMS_B_SECTION();
-    void SHOW_GROUNDS_AIMS();
-    void GROUNDS_MENU();
-    void ELEMENTARY_PROBLEMS_MENU();
-    void CHAPTER_PROBLEMS_A_MENU();
-    void CHAPTER_PROBLEMS_B_MENU();
+    // --- the sections (section_menus.cpp) ----------------------------------
+    static const Section GROUNDS_SECTION;
+    static const Section ELEMENTARY_PROBLEMS_SECTION;
+    static const Section CHAPTER_PROBLEMS_A_SECTION;
+    static const Section CHAPTER_PROBLEMS_B_SECTION;
 
     // --- section 2: proofs with reasons ------------------------------------
     void GROUNDS_Q1();
@@ -79,10 +74,6 @@ protected:
 
     // --- helpers shared by the items (sections_common.cpp) -----------------
     using Item = void (BelmoraSections::*)();
-    // A sub-menu: asks for a number until the last one (which returns) is
-    // chosen, running the chosen item in between.
-    void run_sub_menu(const Str& line, std::initializer_list<Item> items);
-
     // Answer blank k on a text row; its place is kept in T(k), F(k) so that
     // reveal_answer draws the answer over it.
     void blank(float k, float x, float row, float width, const Str& label);

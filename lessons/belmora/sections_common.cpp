@@ -1,4 +1,4 @@
-// What the items of sections 2 to 5 share: the sub-menu loop, answer blanks and header boxes, and the figure helpers that name
+// What the items of sections 2 to 5 share: answer blanks and header boxes, and the figure helpers that name
 // points by their slots in X(), Y().
 #include <cmath>
 #include <vector>
@@ -6,22 +6,6 @@
 #include "lessons/belmora/sections.h"
 
 namespace lessons {
-
-void BelmoraSections::run_sub_menu(const Str& line, std::initializer_list<Item> items) {
-    const float last = static_cast<float>(items.size() + 1);
-    for (;;) {
-        AA_S = line;
-        ASK_AT_STATUS_LINE();
-        SENTAKU = AINP;
-        CLEAR_STATUS_LINE();
-        // The range test is on the exact value: 3/2 passes and chooses by the
-        // platform's conversion to a whole number.
-        if (SENTAKU < 1 || SENTAKU > last) continue;
-        const std::int32_t k = pf::PF_TO_INT32(SENTAKU);
-        if (k >= static_cast<std::int32_t>(last)) return;
-        (this->*items.begin()[k - 1])();
-    }
-}
 
 void BelmoraSections::blank(float k, float x, float row, float width, const Str& label) {
     X = x;

@@ -4,16 +4,6 @@ namespace lessons {
 
 void LessonBase::clear_screen(float width) { PF_LINE(0, 0, 1, width, 1800, 15, 2, 15, 7); }
 
-void LessonBase::draw_menu_panel(std::span<const char* const> rows) {
-    CLEAR_WORK_AREA();
-    clear_screen();
-    PF_LINE(22, 10, 1, 1320, 600, 15, 2, 10, 15);
-    show_text_at(264, 30, 15, "＜" + TITLE_S + "　メニュー＞");
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-        show_text_at(44, 120 + 60 * static_cast<float>(k), k % 2 == 0 ? 13 : 15, rows[k]);
-    }
-}
-
 void LessonBase::show_text_at(float x, float y, float colour, const fw::Str& text) {
     X = x;
     Y = y;

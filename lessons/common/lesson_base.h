@@ -4,6 +4,7 @@
 // blocks kept as tables of pieces.
 #pragma once
 
+#include <initializer_list>
 #include <span>
 
 #include "framework/framework.h"
@@ -68,6 +69,9 @@ struct Reveal {
     const char* answer;
 };
 
+struct MainMenu;
+struct Section;
+
 class LessonBase : public fw::Framework {
 public:
     using fw::Framework::Framework;
@@ -75,9 +79,15 @@ public:
 protected:
     // The whole screen in the background colour, `width` wide.
     void clear_screen(float width = 1760);
-    // The main menu's screen: the panel, the header with the title and the
-    // numbered rows, 60 apart from y 120, alternately in colours 13 and 15.
-    void draw_menu_panel(std::span<const char* const> rows);
+
+    // The menus (menus.h): the main menu until a section is chosen and has
+    // run (or the empty slot is chosen, or the program ends), and a section
+    // until its last number is chosen.
+    void run_main_menu(const MainMenu& menu);
+    void run_section(const Section& section);
+    // A goal screen: "<めあて>" at (44, 240) in colour 3, each aim 65 below
+    // the line before in colour 0.
+    void show_aims(std::initializer_list<const char*> aims);
 
     // A text at (x, y) in `colour`, leaving the cursor where it was.
     void show_text_at(float x, float y, float colour, const fw::Str& text);
@@ -98,6 +108,11 @@ protected:
 
     void put_piece(const Piece& p, const BoxStyle& style = {});
     void put_pieces(std::span<const Piece> pieces, const BoxStyle& style = {});
+
+private:
+    // The main menu's screen: the panel, the header with the title and the
+    // numbered rows, 60 apart from y 120, alternately in colours 13 and 15.
+    void draw_menu_panel(const MainMenu& menu);
 };
 
 }  // namespace lessons

@@ -2,7 +2,7 @@
 // sums of polygons.  Its main menu and two sections.
 #pragma once
 
-#include "lessons/common/lesson_base.h"
+#include "lessons/common/menus.h"
 
 namespace lessons {
 
@@ -14,9 +14,7 @@ protected:
     void MAIN_MENU() override;
 
     // --- section 1: the interior-angle sum (interior_sum.cpp) --------------
-    void INTERIOR_SUM_SECTION();
-    void SHOW_INTERIOR_SUM_AIMS();
-    void INTERIOR_SUM_MENU();
+    static const Section INTERIOR_SUM_SECTION;
     void DRAW_SAMPLE_POLYGONS();
     void OPENING_QUESTION();
     // Items 2 to 4: the polygons split into triangles from one point.
@@ -26,9 +24,7 @@ protected:
     void SUMS_OF_KNOWN_PARTS(int item);
 
     // --- section 2: interior and exterior angle sums -----------------------
-    void ANGLE_SUMS_SECTION();
-    void SHOW_ANGLE_SUMS_AIMS();
-    void ANGLE_SUMS_MENU();
+    static const Section ANGLE_SUMS_SECTION;
     // angle_definitions.cpp
     void DRAW_EXTENDED_PENTAGON();
     void INTERIOR_EXTERIOR_DEFINITIONS();
@@ -43,11 +39,6 @@ protected:
     void EXTERIOR_SUM_N_GON();
 
 private:
-    // A sub-menu's line of items until a number from 1 to `last` comes:
-    // that number, as a whole number.
-    int choose_item(const char* items, float last);
-    // A goal screen: the heading and the section's aim.
-    void show_aims(const char* aim);
     // The regular n-gon about the grid point (5,5) of a 10 by 10 frame at
     // (810, ggy) with cells of 40: vertex 1 straight above the centre, the
     // others counterclockwise, `step` degrees apart.  Points in X(), Y() and
