@@ -5,7 +5,7 @@
 
 #include <span>
 
-#include "lessons/common/lesson_base.h"
+#include "lessons/common/menus.h"
 
 namespace lessons {
 
@@ -52,10 +52,8 @@ public:
     };
 
 protected:
-    // --- entry, aims and sub-menu ---------------------------------------------
-    void CONGRUENCE_CONDITIONS_SECTION();
-    void SHOW_CONGRUENCE_CONDITIONS_AIMS();
-    void CONGRUENCE_CONDITIONS_MENU();
+    // --- entry: the aims once, then the sub-menu ------------------------------
+    static const Section CONGRUENCE_CONDITIONS_SECTION;
 
     // --- when a triangle is fixed ---------------------------------------------
     void QUESTION_TWO_SIDES_ONE_ANGLE();

@@ -1,7 +1,6 @@
 // The section's entry, aims and sub-menu, the three questions on when a
 // triangle is fixed, and the summary of the congruence conditions.
 #include <cmath>
-#include <iterator>
 
 #include "lessons/esquell/congruence.h"
 
@@ -9,43 +8,18 @@ namespace lessons {
 
 using Step = EsquellCongruence::FigureStep;
 
-void EsquellCongruence::CONGRUENCE_CONDITIONS_SECTION() {
-    SHOW_CONGRUENCE_CONDITIONS_AIMS();
-    CONGRUENCE_CONDITIONS_MENU();
-}
-
-void EsquellCongruence::SHOW_CONGRUENCE_CONDITIONS_AIMS() {
-    static constexpr Piece kAims[] = {
-        block(44, 240, 3, "<めあて>"),
-        line(65, 0, "1 2つの三角形が合同かどうか判断する方法を考えよう。"),
-        line(65, 0, "2 三角形の合同条件を使って合同な三角形をさがそう。"),
-    };
-    clear_screen();
-    put_pieces(kAims);
-}
+using S = EsquellCongruence;
 
 // Items 1 to 9; 10 goes back to the main menu.  The sub-menu draws only in
 // the prompt row, so an item's last screen stays above it.
-void EsquellCongruence::CONGRUENCE_CONDITIONS_MENU() {
-    using S = EsquellCongruence;
-    static constexpr void (S::*kItems[])() = {
-        &S::QUESTION_TWO_SIDES_ONE_ANGLE, &S::QUESTION_THREE_SIDES,     &S::QUESTION_ONE_SIDE_TWO_ANGLES,
-        &S::SHOW_CONGRUENCE_CONDITIONS,   &S::CONDITIONS_PRACTICE,      &S::CONDITIONS_RANDOM_DRILL,
-        &S::SHOW_CONDITIONS_Q1_ANSWERS,   &S::CONDITIONS_EXAMPLE,       &S::SHOW_CONDITIONS_Q2_ANSWERS,
-    };
-    constexpr float kLast = static_cast<float>(std::size(kItems) + 1);
-    for (;;) {
-        AA_S = "①Q2辺　②Q3辺　③Q1辺　④合同条件　⑤練習　⑥ランダム　⑦問1　⑧例　⑨問2　⑩終了";
-        ASK_AT_STATUS_LINE();
-        SENTAKU = AINP;
-        AINP = 10;
-        CLEAR_STATUS_LINE();
-        if (SENTAKU < 1 || SENTAKU > kLast) continue;
-        const std::int32_t k = pf::PF_TO_INT32(SENTAKU);
-        if (k >= kLast) return;
-        (this->*kItems[k - 1])();
-    }
-}
+const Section EsquellCongruence::CONGRUENCE_CONDITIONS_SECTION = {
+    .aims = {"1 2つの三角形が合同かどうか判断する方法を考えよう。", "2 三角形の合同条件を使って合同な三角形をさがそう。"},
+    .items_line = "①Q2辺　②Q3辺　③Q1辺　④合同条件　⑤練習　⑥ランダム　⑦問1　⑧例　⑨問2　⑩終了",
+    .items = {&S::QUESTION_TWO_SIDES_ONE_ANGLE, &S::QUESTION_THREE_SIDES, &S::QUESTION_ONE_SIDE_TWO_ANGLES,
+              &S::SHOW_CONGRUENCE_CONDITIONS, &S::CONDITIONS_PRACTICE, &S::CONDITIONS_RANDOM_DRILL,
+              &S::SHOW_CONDITIONS_Q1_ANSWERS, &S::CONDITIONS_EXAMPLE, &S::SHOW_CONDITIONS_Q2_ANSWERS},
+    .ainp_to_10 = true,
+};
 
 // --- helpers ------------------------------------------------------------------
 
