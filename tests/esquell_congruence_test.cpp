@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "lessons/esquell/congruence.h"
+#include "lessons/programs.h"
 #include "support/test_support.h"
 
 using pf::Op;
@@ -29,22 +29,12 @@ const char* const kAsa = "１組の辺とその両端の角がそれぞれ等し
 // One-byte blanks draw nothing, so the drawn text runs on without them.
 const char* const kClosingTask = "教科書P115問1　をしなさい。";
 
-// Keys that bring the section's aims and sub-menu from the start.
-const std::string kEntry = "";
+// Keys that bring the section's aims and sub-menu from the start: row 3 of
+// the main menu.
+const std::string kEntry = "3{Enter}";
+const char* const kMainMenu = "三角形の合同条件";
 
-// The section as the program's main menu enters it.
-class SectionProbe : public lessons::EsquellCongruence {
-public:
-    explicit SectionProbe(pf::Platform& p) : EsquellCongruence(p, fw::Str("Esquell")) {}
-
-protected:
-    void MAIN_MENU() override {
-        clear_screen();
-        run_section(CONGRUENCE_CONDITIONS_SECTION);
-    }
-};
-
-std::unique_ptr<fw::Framework> make_program(pf::Platform& p) { return std::make_unique<SectionProbe>(p); }
+std::unique_ptr<fw::Framework> make_program(pf::Platform& p) { return lessons::make_program("esquell", p); }
 
 // A key script and where in it each drill problem begins.
 struct Script {
@@ -245,7 +235,7 @@ TEST(EsquellCongruenceMenu, RangeFractionsAndLastItem) {
         {"", kSubMenu, false},      {"10.5", kSubMenu, false},   {"1/0", kSubMenu, false},
         {"7/2", kSss, false},  // 3.5 rounds to item 4, the summary, no key wait
         {"13/2", kClosingTask, false},  // 6.5: item 7, its first answer
-        {"10", kAims, true},        {"20/2", kAims, true},      {"19/2", kAims, true},
+        {"10", kMainMenu, true},    {"20/2", kMainMenu, true},  {"19/2", kMainMenu, true},
     };
     for (const Case& c : cases) {
         Script script;
@@ -259,20 +249,34 @@ TEST(EsquellCongruenceMenu, RangeFractionsAndLastItem) {
         } else {
             EXPECT_TRUE(shows(after, c.shows_next)) << c.typed;
         }
-        EXPECT_EQ(shows(after, kAims), c.leaves) << c.typed;
+        EXPECT_FALSE(shows(after, kAims)) << c.typed;
+        EXPECT_EQ(shows(after, kSubMenu), !c.leaves && std::string(c.typed) != "13/2") << c.typed;
         EXPECT_EQ(count_ops(after, is_whole_clear) > 0, c.leaves || std::string(c.typed) == "7/2" ||
                                                             std::string(c.typed) == "13/2")
             << c.typed;
     }
 }
 
+// Main-menu row 3 opens the section; its number is the leading number of
+// the typed text, rounded.
+TEST(EsquellCongruenceMenu, MainMenuRowThree) {
+    for (const char* typed : {"3", "3.4", "2.5", "3/1"}) {
+        auto r = testing_support::run_program("esquell", std::string(typed) + "{Enter}");
+        ASSERT_FALSE(r.screens.empty()) << typed;
+        const auto& last = r.screens.back();
+        EXPECT_TRUE(shows(last, kAims)) << typed;
+        EXPECT_TRUE(shows(last, "2つの三角形が合同かどうか判断する方法を考えよう。")) << typed;
+        EXPECT_TRUE(shows(last, kSubMenu)) << typed;
+    }
+}
+
 TEST(EsquellCongruenceMenu, AimsOncePerEntry) {
     Script script;
-    script.add("4{Enter}4{Enter}10{Enter}");
+    script.add("4{Enter}4{Enter}10{Enter}3{Enter}");
     Session s;
     run(s, script);
     // Screen 0: the aims and the line; the summary twice without the aims.
-    ASSERT_EQ(s.screens.size(), 8u);
+    ASSERT_EQ(s.screens.size(), 10u);
     EXPECT_TRUE(has_text(s.screens[0], "<", 44, 240, 3));
     EXPECT_TRUE(has_text(s.screens[0], "1", 44, 305, 0));
     EXPECT_TRUE(has_text(s.screens[0], "2", 44, 370, 0));
@@ -281,7 +285,11 @@ TEST(EsquellCongruenceMenu, AimsOncePerEntry) {
     EXPECT_FALSE(shows(s.screens[2], kAims));
     EXPECT_TRUE(shows(s.screens[4], "<三角形の合同条件>"));
     EXPECT_FALSE(shows(s.screens[4], kAims));
-    EXPECT_TRUE(shows(s.screens[7], kAims));
+    // 10: the main menu, drawn afresh; 3 there: the aims again.
+    EXPECT_TRUE(shows(s.screens[7], kMainMenu));
+    EXPECT_FALSE(shows(s.screens[7], kAims));
+    EXPECT_TRUE(shows(s.screens[9], kAims));
+    EXPECT_TRUE(shows(s.screens[9], kSubMenu));
 }
 
 // ---------------------------------------------------------------------------

@@ -37,7 +37,7 @@ public:
     };
 
     // A point of a figure in grid units.
-    struct GridPoint {
+    struct CellPoint {
         float x, y;
     };
 
@@ -90,7 +90,7 @@ protected:
     // Points `first` to `last` from grid units to the screen.
     void points_to_screen(float first, float last);
     // The points from slot `first` on, set in grid units and then placed.
-    void grid_points(std::span<const GridPoint> points, float first);
+    void grid_points(std::span<const CellPoint> points, float first);
     // The triangle of points k, k+1, k+2 with letters from `letter`.
     void triangle(float k, const char* letter, float distance, float edge, float letter_colour);
     void segment(float p, float q);

@@ -38,10 +38,10 @@ const Step kFigure3[] = {
 };
 const Step kExampleTicks[] = {ticks(kA, kB, 1), ticks(kA, kD, 1), ticks(kB, kC, 2), ticks(kD, kC, 2)};
 
-using GridPoint = EsquellCongruence::GridPoint;
-constexpr GridPoint kCrossingPoints[] = {{5, 5}, {2, 9}, {8, 1}, {1, 1}, {9, 9}};
-constexpr GridPoint kKitePoints[] = {{5, 9}, {0, 4}, {5, 1}, {10, 4}};
-constexpr GridPoint kArrowPoints[] = {{5, 8}, {0, 1}, {10, 1}, {5, 4}};
+using CellPoint = EsquellCongruence::CellPoint;
+constexpr CellPoint kCrossingPoints[] = {{5, 5}, {2, 9}, {8, 1}, {1, 1}, {9, 9}};
+constexpr CellPoint kKitePoints[] = {{5, 9}, {0, 4}, {5, 1}, {10, 4}};
+constexpr CellPoint kArrowPoints[] = {{5, 8}, {0, 1}, {10, 1}, {5, 4}};
 
 // One screen of question 2: its figure, texts and what the key reveals.
 struct Q2Screen {

@@ -10,7 +10,7 @@ namespace {
 constexpr const char* kTask = "図で、△ABCと合同な三角形と合同条件をいいなさい。";
 
 // Vertices 1 A to 9 I in grid units; DEF is ABC mirrored, GHI a copy of DEF.
-constexpr EsquellCongruence::GridPoint kDrillPoints[] = {
+constexpr EsquellCongruence::CellPoint kDrillPoints[] = {
     {7, 11}, {0, 1}, {10, 1}, {16, 11}, {23, 1}, {13, 1}, {29, 11}, {36, 1}, {26, 1},
 };
 

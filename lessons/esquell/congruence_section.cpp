@@ -42,9 +42,9 @@ void EsquellCongruence::points_to_screen(float first, float last) {
     } while (II <= last);
 }
 
-void EsquellCongruence::grid_points(std::span<const GridPoint> points, float first) {
+void EsquellCongruence::grid_points(std::span<const CellPoint> points, float first) {
     float k = first;
-    for (const GridPoint& p : points) {
+    for (const CellPoint& p : points) {
         X_A(k) = p.x;
         Y_A(k) = p.y;
         k = k + 1;

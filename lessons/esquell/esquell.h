@@ -4,11 +4,11 @@
 
 #include <initializer_list>
 
-#include "lessons/common/menus.h"
+#include "lessons/esquell/congruence.h"
 
 namespace lessons {
 
-class Esquell : public LessonBase {
+class Esquell : public EsquellCongruence {
 public:
     explicit Esquell(pf::Platform& platform);
 

@@ -4,7 +4,7 @@
 
 namespace lessons {
 
-Esquell::Esquell(pf::Platform& platform) : LessonBase(platform, fw::Str("Esquell")) {}
+Esquell::Esquell(pf::Platform& platform) : EsquellCongruence(platform, fw::Str("Esquell")) {}
 
 void Esquell::MAIN_MENU() {
     static const MainMenu menu = {
@@ -12,7 +12,7 @@ void Esquell::MAIN_MENU() {
             {
                 {"1　導入Q", FIGURE_MOVES_SECTION},
                 {"2　合同な図形の性質", CONGRUENCE_PROPERTIES_SECTION},
-                {"3　三角形の合同条件", MenuRow::AGAIN},  // its section is not in yet
+                {"3　三角形の合同条件", CONGRUENCE_CONDITIONS_SECTION},
                 {"4　", MenuRow::AGAIN},
                 {"5　終了", MenuRow::END},
             },
