@@ -478,6 +478,9 @@ TEST(EsquellCongruenceItems, AnswersAndExample) {
     EXPECT_TRUE(has_line(s.screens.at(5), 280, 260, 280, 580, 0));
     EXPECT_EQ(strokes(s.screens.at(5)), 6);
     EXPECT_EQ(strokes(s.screens.at(6)), 3);
+    for (const auto& op : s.screens.at(6)) {
+        if (op.kind == Op::Kind::Line && op.colour == 3) EXPECT_EQ(op.width, 5);  // the width the figure left
+    }
     EXPECT_TRUE(has_text(s.screens.at(7), "合", 36, 150, 3));
     EXPECT_TRUE(shows(s.screens.at(8), kSss));
     EXPECT_TRUE(has_text(s.screens.at(9), "教", 360, 590, 7));
@@ -727,6 +730,15 @@ TEST(EsquellCongruenceDrills, RandomDrillOverManyProblems) {
             EXPECT_EQ(sectors(s.screens.at(k + 1)).size(), reveal) << time;
             EXPECT_TRUE(shows(s.screens.at(k + 1), st.answer_text)) << time;
             EXPECT_TRUE(shows(s.screens.at(k + 2), st.condition_text)) << time;
+            // Each problem clears below the task row only.
+            const auto& figure = s.screens.at(k);
+            EXPECT_EQ(count_ops(figure, [](const Op& op) {
+                          return op.kind == Op::Kind::Box && op.colour == 15 && op.x1 == 0 && op.y1 == 100 &&
+                                 op.x2 == 1320 && op.y2 == 1400;
+                      }),
+                      1)
+                << time;
+            if (k != script.problems[0]) EXPECT_EQ(count_ops(figure, is_whole_clear), 0) << time;
         }
         for (int c = 1; c <= 3; ++c) {
             EXPECT_GT(seen[c], kProblems / 5) << time << " condition " << c;
