@@ -19,7 +19,6 @@ public:
     float DHR = 0;              // angle at the base-left vertex, radians
     float BCOS = 0, BSIN = 0;   // cosine and sine of the angle at B
     float R2 = 0;               // second compass radius
-    float M = 0;                // first slot of a segment
     float TA = 0;               // the random drill's condition
 
     // One step of a figure or of its marks, on the points X_A, Y_A:
