@@ -2,16 +2,23 @@
 // (reflection and tiling questions) and the congruent-figures section.
 #pragma once
 
+#include <initializer_list>
+
 #include "lessons/common/menus.h"
+#include "lessons/esquell/congruence.h"
 
 namespace lessons {
 
-class Esquell : public LessonBase {
+class Esquell : public EsquellCongruence {
 public:
     explicit Esquell(pf::Platform& platform);
 
 protected:
     void MAIN_MENU() override;
+
+    // Sections 1 and 2 draw with the shared helpers.
+    using LessonBase::grid_points;
+    using LessonBase::segment;
 
     // The sections' aims, lines of items and items (main_menu.cpp).
     static const Section FIGURE_MOVES_SECTION;

@@ -3,7 +3,7 @@
 
 namespace lessons {
 
-Esquell::Esquell(pf::Platform& platform) : LessonBase(platform, fw::kEsquell) {}
+Esquell::Esquell(pf::Platform& platform) : EsquellCongruence(platform, fw::kEsquell) {}
 
 void Esquell::MAIN_MENU() {
     static const MainMenu menu = {
@@ -11,7 +11,7 @@ void Esquell::MAIN_MENU() {
             {
                 {"1　導入Q", FIGURE_MOVES_SECTION},
                 {"2　合同な図形の性質", CONGRUENCE_PROPERTIES_SECTION},
-                {"3　三角形の合同条件", MenuRow::AGAIN},  // its section is not in yet
+                {"3　三角形の合同条件", CONGRUENCE_CONDITIONS_SECTION},
                 {"4　", MenuRow::AGAIN},
                 {"5　終了", MenuRow::END},
             },
