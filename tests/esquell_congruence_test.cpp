@@ -479,7 +479,9 @@ TEST(EsquellCongruenceItems, AnswersAndExample) {
     EXPECT_EQ(strokes(s.screens.at(5)), 6);
     EXPECT_EQ(strokes(s.screens.at(6)), 3);
     for (const auto& op : s.screens.at(6)) {
-        if (op.kind == Op::Kind::Line && op.colour == 3) EXPECT_EQ(op.width, 5);  // the width the figure left
+        if (op.kind == Op::Kind::Line && op.colour == 3) {
+            EXPECT_EQ(op.width, 5);  // the width the figure left
+        }
     }
     EXPECT_TRUE(has_text(s.screens.at(7), "合", 36, 150, 3));
     EXPECT_TRUE(shows(s.screens.at(8), kSss));
@@ -738,7 +740,9 @@ TEST(EsquellCongruenceDrills, RandomDrillOverManyProblems) {
                       }),
                       1)
                 << time;
-            if (k != script.problems[0]) EXPECT_EQ(count_ops(figure, is_whole_clear), 0) << time;
+            if (k != script.problems[0]) {
+                EXPECT_EQ(count_ops(figure, is_whole_clear), 0) << time;
+            }
         }
         for (int c = 1; c <= 3; ++c) {
             EXPECT_GT(seen[c], kProblems / 5) << time << " condition " << c;

@@ -22,22 +22,24 @@ public:
     float TA = 0;               // the random drill's condition
 
     // One step of a figure or of its marks, on the points X_A, Y_A:
-    //   Segment  p-q in colour 0
-    //   Label    `text` in colour 0 at point p moved by (dx, dy)
-    //   Ticks    n equal-length strokes on p-q, the first past the middle towards q
-    //   Sector   at v, swept from the ray to p to the ray to q, filled in colour n
+    //   side     p-q in colour 0
+    //   name     `text` in colour 0 at point p moved by (dx, dy)
+    //   strokes  n equal-length strokes across p-q in colour 3
+    //   sector   at v, swept from the ray to p to the ray to q, filled in colour n
     struct FigureStep {
-        enum Kind { Segment, Label, Ticks, Sector };
+        enum Kind { Side, Name, Strokes, Sector };
         Kind kind;
         int v, p, q;
         float n;
         float dx = 0, dy = 0;
         const char* text = "";
-    };
 
-    // A point of a figure in grid units.
-    struct CellPoint {
-        float x, y;
+        static constexpr FigureStep side(int p, int q) { return {Side, 0, p, q, 0}; }
+        static constexpr FigureStep name(int p, float dx, float dy, const char* text) {
+            return {Name, 0, p, 0, 0, dx, dy, text};
+        }
+        static constexpr FigureStep strokes(int p, int q, float n) { return {Strokes, 0, p, q, n}; }
+        static constexpr FigureStep sector(int v, int p, int q, float fill) { return {Sector, v, p, q, fill}; }
     };
 
     // One drill condition: how its generator alters the candidate that is not
@@ -84,21 +86,13 @@ protected:
     void DRAW_Q2_FIGURE_3();
 
     // --- helpers in the section's own terms -------------------------------------
-    // The invisible frame: DRAW_GRID in colour 15.
-    void frame(float ggx, float ggy, float yoko, float tate, float size);
-    // Points `first` to `last` from grid units to the screen.
-    void points_to_screen(float first, float last);
-    // The points from slot `first` on, set in grid units and then placed.
-    void grid_points(std::span<const CellPoint> points, float first);
-    // The triangle of points k, k+1, k+2 with letters from `letter`.
-    void triangle(float k, const char* letter, float distance, float edge, float letter_colour);
-    void segment(float p, float q);
-    // The dotted brace over p-q with its label in colour `colour`.
-    void brace(float p, float q, float houkou, float colour, const fw::Str& label, float raise = 0);
-    // The angle mark at v from the ray to p to the ray to q.
-    void angle_between(float v, float p, float q);
+    // The dotted brace of a side's length over p-q, on `side` (1 or -1).
+    void length_brace(float p, float q, float side, float colour, const fw::Str& text);
+    // A filled angle mark of radius 50 with its label, as the drills mark the
+    // given angles.
+    void marked_angle(float v, float p, float q, float count, const fw::Str& text);
     void figure_steps(std::span<const FigureStep> steps);
-    // A numbered box of the conditions' summary.
+    // A numbered box of the conditions' summary; the cursor stands 20 after it.
     void condition_box(float x, float y, const char* digit);
 
 private:
@@ -106,7 +100,11 @@ private:
     // One drill problem; condition 0 draws it at random.
     void drill_problem(float condition);
     void make_drill(const DrillCondition& c);
-    void drill_answer_box(const fw::Str& text);
+    // The frame of the example's and question 2's figures, 10 cells of 40 at
+    // (80, 220), with the figure's points placed in it.
+    void answer_figure_frame(std::span<const GridPoint> points);
+    // The drill's angle mark at vertex k (1 A to 9 I), labelled with its size.
+    void drill_angle(int k);
 };
 
 }  // namespace lessons

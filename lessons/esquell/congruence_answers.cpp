@@ -12,36 +12,33 @@ constexpr const char* kSss = "3組の辺がそれぞれ等しい。";
 constexpr const char* kSas = "2組の辺とその間の角がそれぞれ等しい。";
 constexpr const char* kAsa = "１組の辺とその両端の角がそれぞれ等しい。";
 
-Step segment(int p, int q) { return {Step::Segment, 0, p, q, 0}; }
-Step label(int p, float dx, float dy, const char* text) { return {Step::Label, 0, p, 0, 0, dx, dy, text}; }
-Step ticks(int p, int q, float n) { return {Step::Ticks, 0, p, q, n}; }
-Step sector(int v, int p, int q, float fill) { return {Step::Sector, v, p, q, fill}; }
-
 // Points: 0 O (or M), 1 A, 2 B, 3 C, 4 D.
 constexpr int kO = 0, kA = 1, kB = 2, kC = 3, kD = 4;
 
-const Step kCrossingSegments[] = {
-    segment(kA, kB), label(kA, -30, -22, "A"), label(kB, 4, -22, "B"),
-    segment(kC, kD), label(kC, -30, -22, "C"), label(kD, 4, -22, "D"),
+constexpr Step kCrossingSegments[] = {
+    Step::side(kA, kB), Step::name(kA, -30, -22, "A"), Step::name(kB, 4, -22, "B"),
+    Step::side(kC, kD), Step::name(kC, -30, -22, "C"), Step::name(kD, 4, -22, "D"),
 };
-const Step kFigure1[] = {
-    segment(kA, kD),    segment(kC, kB),    label(kO, 10, -22, "O"), ticks(kA, kO, 1),
-    ticks(kB, kO, 1),   ticks(kC, kO, 2),   ticks(kD, kO, 2),
+constexpr Step kFigure1[] = {
+    Step::side(kA, kD),       Step::side(kC, kB),       Step::name(kO, 10, -22, "O"),
+    Step::strokes(kA, kO, 1), Step::strokes(kB, kO, 1), Step::strokes(kC, kO, 2),
+    Step::strokes(kD, kO, 2),
 };
-const Step kFigure2[] = {
-    segment(kA, kC),       segment(kD, kB),       label(kO, -14, -50, "M"), sector(kC, kO, kA, 3),
-    sector(kD, kO, kB, 3), ticks(kC, kO, 1),      ticks(kD, kO, 1),
+constexpr Step kFigure2[] = {
+    Step::side(kA, kC),          Step::side(kD, kB),          Step::name(kO, -14, -50, "M"),
+    Step::sector(kC, kO, kA, 3), Step::sector(kD, kO, kB, 3), Step::strokes(kC, kO, 1),
+    Step::strokes(kD, kO, 1),
 };
-const Step kFigure3[] = {
-    segment(kD, kA),   segment(kD, kB),   segment(kD, kC),   label(kD, -14, 10, "D"),
-    ticks(kB, kA, 1),  ticks(kC, kA, 1),  ticks(kB, kD, 2),  ticks(kC, kD, 2),
+constexpr Step kFigure3[] = {
+    Step::side(kD, kA),       Step::side(kD, kB),       Step::side(kD, kC),       Step::name(kD, -14, 10, "D"),
+    Step::strokes(kB, kA, 1), Step::strokes(kC, kA, 1), Step::strokes(kB, kD, 2), Step::strokes(kC, kD, 2),
 };
-const Step kExampleTicks[] = {ticks(kA, kB, 1), ticks(kA, kD, 1), ticks(kB, kC, 2), ticks(kD, kC, 2)};
+constexpr Step kExampleTicks[] = {Step::strokes(kA, kB, 1), Step::strokes(kA, kD, 1), Step::strokes(kB, kC, 2),
+                                  Step::strokes(kD, kC, 2)};
 
-using CellPoint = EsquellCongruence::CellPoint;
-constexpr CellPoint kCrossingPoints[] = {{5, 5}, {2, 9}, {8, 1}, {1, 1}, {9, 9}};
-constexpr CellPoint kKitePoints[] = {{5, 9}, {0, 4}, {5, 1}, {10, 4}};
-constexpr CellPoint kArrowPoints[] = {{5, 8}, {0, 1}, {10, 1}, {5, 4}};
+constexpr GridPoint kCrossingPoints[] = {{kO, 5, 5}, {kA, 2, 9}, {kB, 8, 1}, {kC, 1, 1}, {kD, 9, 9}};
+constexpr GridPoint kKitePoints[] = {{kA, 5, 9}, {kB, 0, 4}, {kC, 5, 1}, {kD, 10, 4}};
+constexpr GridPoint kArrowPoints[] = {{kA, 5, 8}, {kB, 0, 1}, {kC, 10, 1}, {kD, 5, 4}};
 
 // One screen of question 2: its figure, texts and what the key reveals.
 struct Q2Screen {
@@ -52,9 +49,9 @@ struct Q2Screen {
     const char* condition;
 };
 
-const Step kReveal1[] = {sector(kO, kD, kA, 5), sector(kO, kC, kB, 5)};
-const Step kReveal2[] = {sector(kO, kA, kC, 5), sector(kO, kB, kD, 5)};
-const Step kReveal3[] = {ticks(kD, kA, 3)};
+constexpr Step kReveal1[] = {Step::sector(kO, kD, kA, 5), Step::sector(kO, kC, kB, 5)};
+constexpr Step kReveal2[] = {Step::sector(kO, kA, kC, 5), Step::sector(kO, kB, kD, 5)};
+constexpr Step kReveal3[] = {Step::strokes(kD, kA, 3)};
 
 }  // namespace
 
@@ -83,7 +80,7 @@ void EsquellCongruence::CONDITIONS_EXAMPLE() {
         same(0, 5, kSss).then_wait(),
         block(360, 590, 7, "教科書P115 問2　をしなさい。"),
     };
-    static const Step kCommonSide[] = {ticks(kA, kC, 3)};
+    static constexpr Step kCommonSide[] = {Step::strokes(kA, kC, 3)};
     clear_screen();
     DRAW_EXAMPLE_FIGURE();
     put_pieces(kQuestion);
@@ -93,20 +90,8 @@ void EsquellCongruence::CONDITIONS_EXAMPLE() {
 }
 
 void EsquellCongruence::DRAW_EXAMPLE_FIGURE() {
-    frame(80, 220, 10, 10, 40);
-    PF_SET_DRAW_WIDTH(5);
-    grid_points(kKitePoints, 1);
-    for (float k = 1; k <= 4; ++k) {
-        G_A(1, k) = X_A(k);
-        G_A(2, k) = Y_A(k);
-    }
-    KAKU = 4;
-    SIZE1 = 5;
-    CCC2 = 0;
-    CCC1 = 0;
-    NAGASA = 0;
-    AAA_S = "A";
-    DRAW_POLYGON();
+    answer_figure_frame(kKitePoints);
+    polygon({kA, kB, kC, kD}, 5, 0, "A");
     segment(kA, kC);
     figure_steps(kExampleTicks);
 }
@@ -134,27 +119,27 @@ void EsquellCongruence::SHOW_CONDITIONS_Q2_ANSWERS() {
     }
 }
 
-void EsquellCongruence::DRAW_Q2_FIGURE_1() {
-    frame(80, 220, 10, 10, 40);
+void EsquellCongruence::answer_figure_frame(std::span<const GridPoint> points) {
+    grid_origin(80, 220, 10, 10, 40);
     PF_SET_DRAW_WIDTH(5);
-    grid_points(kCrossingPoints, 0);
+    grid_points(points);
+}
+
+void EsquellCongruence::DRAW_Q2_FIGURE_1() {
+    answer_figure_frame(kCrossingPoints);
     figure_steps(kCrossingSegments);
     figure_steps(kFigure1);
 }
 
 void EsquellCongruence::DRAW_Q2_FIGURE_2() {
-    frame(80, 220, 10, 10, 40);
-    PF_SET_DRAW_WIDTH(5);
-    grid_points(kCrossingPoints, 0);
+    answer_figure_frame(kCrossingPoints);
     figure_steps(kCrossingSegments);
     figure_steps(kFigure2);
 }
 
 void EsquellCongruence::DRAW_Q2_FIGURE_3() {
-    frame(80, 220, 10, 10, 40);
-    PF_SET_DRAW_WIDTH(5);
-    grid_points(kArrowPoints, 1);
-    triangle(1, "A", 0, 5, 0);
+    answer_figure_frame(kArrowPoints);
+    polygon({kA, kB, kC}, 5, 0, "A");
     figure_steps(kFigure3);
 }
 

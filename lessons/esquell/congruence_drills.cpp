@@ -10,8 +10,8 @@ namespace {
 constexpr const char* kTask = "図で、△ABCと合同な三角形と合同条件をいいなさい。";
 
 // Vertices 1 A to 9 I in grid units; DEF is ABC mirrored, GHI a copy of DEF.
-constexpr EsquellCongruence::CellPoint kDrillPoints[] = {
-    {7, 11}, {0, 1}, {10, 1}, {16, 11}, {23, 1}, {13, 1}, {29, 11}, {36, 1}, {26, 1},
+constexpr GridPoint kDrillPoints[] = {
+    {1, 7, 11}, {2, 0, 1}, {3, 10, 1}, {4, 16, 11}, {5, 23, 1}, {6, 13, 1}, {7, 29, 11}, {8, 36, 1}, {9, 26, 1},
 };
 
 // The angle mark at vertex k (1 A to 9 I): its two rays, the triangle's inner angle.
@@ -49,24 +49,26 @@ const EsquellCongruence::DrillCondition kSas{2, false, "2組の辺とその間�
 const EsquellCongruence::DrillCondition kAsa{3, false, "１組の辺とその両端の角がそれぞれ等しい。", kAsaAngles,
                                              kAsaSides};
 
-// The marks added after the first key: vertex, first ray, second ray, ITI.
-struct RevealMark {
-    float vertex, ray1, ray2, iti;
-};
-constexpr RevealMark kSasReveal[] = {{1, 3, 2, -1}};
-constexpr RevealMark kAsaReveal[] = {{3, 1, 2, 1}, {4, 6, 5, 1}, {7, 9, 8, 1}};
+// The angles marked after the first key, by vertex: A for SAS; C, D and G
+// for ASA.
+constexpr int kSasReveal[] = {1};
+constexpr int kAsaReveal[] = {3, 4, 7};
+
+// The answer box, 90 by 60.
+constexpr BoxStyle kAnswerBox{.text_colour = 5, .border = 3, .fill = 13, .height = 60};
+constexpr int kAnswerSlot = 31;
 
 }  // namespace
 
 void EsquellCongruence::DRAW_CONGRUENCE_DRILL_FIGURE() {
-    frame(80, 180, 37, 13, 30);
+    grid_origin(80, 180, 37, 13, 30);
     PF_SET_DRAW_WIDTH(5);
-    grid_points(kDrillPoints, 1);
+    grid_points(kDrillPoints);
     // No text colour of its own: the letters take the one the last prompt left.
     const float letters = CCC1;
-    triangle(1, "A", 0, 5, letters);
-    triangle(4, "D", -40, 5, letters);
-    triangle(7, "G", -40, 5, letters);
+    polygon({1, 2, 3}, 5, 0, "A", letters);
+    polygon({4, 5, 6}, 5, -40, "D", letters);
+    polygon({7, 8, 9}, 5, -40, "G", letters);
 }
 
 void EsquellCongruence::MAKE_SSS_DRILL() { make_drill(kSss); }
@@ -106,36 +108,20 @@ void EsquellCongruence::make_drill(const DrillCondition& c) {
     T_SA(22) = c.text;
     T_A(22) = c.number;
 
-    for (int k : c.angles) {
-        const AngleRays& r = kAngleRays[k - 1];
-        angle_between(static_cast<float>(k), static_cast<float>(r.ray1), static_cast<float>(r.ray2));
-        HONSU = 0;
-        NAGASA = 50;
-        CCC1 = 3;
-        CCC2 = 0;
-        CCC3 = 3;
-        ITI = 1;
-        AAA_S = T_SA(static_cast<float>(k)) + "%";
-        DRAW_ANGLE_MARK();
-    }
+    for (int k : c.angles) drill_angle(k);
     for (int k : c.sides) {
         const SideMark& s = kSideMarks[k - 1];
-        brace(static_cast<float>(s.from), static_cast<float>(s.to), s.houkou, s.colour,
-              F_SA(static_cast<float>(k)) + "cm", s.raise);
+        // AAAY lowers the label.
+        AAAY = s.raise;
+        length_brace(static_cast<float>(s.from), static_cast<float>(s.to), s.houkou, s.colour,
+                     F_SA(static_cast<float>(k)) + "cm");
     }
 }
 
-// The answer box 90 by 60 at its kept place X(31), Y(31).
-void EsquellCongruence::drill_answer_box(const fw::Str& text) {
-    X = X_A(31);
-    Y = Y_A(31);
-    HABA = 90;
-    TATE = 60;
-    A_S = text;
-    CCC1 = 5;
-    CCC2 = 3;
-    CCC3 = 13;
-    DRAW_TEXT_BOX_ON_LINE();
+void EsquellCongruence::drill_angle(int k) {
+    const AngleRays& r = kAngleRays[k - 1];
+    const float v = static_cast<float>(k);
+    marked_angle(v, static_cast<float>(r.ray1), static_cast<float>(r.ray2), 0, T_SA(v) + "%");
 }
 
 void EsquellCongruence::drill_problem(float condition) {
@@ -156,31 +142,17 @@ void EsquellCongruence::drill_problem(float condition) {
     }
 
     put_text(XI1, YI1 + 80, 3, "△ABC≡△");
-    X_A(31) = XI2 + 10;
-    Y_A(31) = YI1;
-    drill_answer_box("");
-    XI2 = X;
-    YI1 = Y;
+    blank(kAnswerSlot, XI2 + 10, YI1, 90, "", kAnswerBox);
     put_text(XI2 + 20, YI1, 0, "合同条件　");
     X_A(32) = X;
     Y_A(32) = Y;
     WAIT_ANY_KEY();
 
-    std::span<const RevealMark> reveal;
+    std::span<const int> reveal;
     if (T_A(22) == 2) reveal = kSasReveal;
     if (T_A(22) == 3) reveal = kAsaReveal;
-    for (const RevealMark& m : reveal) {
-        angle_between(m.vertex, m.ray1, m.ray2);
-        HONSU = 0;
-        NAGASA = 50;
-        CCC1 = 3;
-        CCC2 = 0;
-        CCC3 = 3;
-        ITI = m.iti;
-        AAA_S = T_SA(m.vertex) + "%";
-        DRAW_ANGLE_MARK();
-    }
-    drill_answer_box(T_SA(21));
+    for (int k : reveal) drill_angle(k);
+    reveal_answer(kAnswerSlot, 90, T_SA(21), kAnswerBox);
     WAIT_ANY_KEY();
     show_text_at(X_A(32), Y_A(32), 5, T_SA(22));
     ASK_NEXT_STEP();

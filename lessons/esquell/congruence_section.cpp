@@ -23,120 +23,28 @@ const Section EsquellCongruence::CONGRUENCE_CONDITIONS_SECTION = {
 
 // --- helpers ------------------------------------------------------------------
 
-void EsquellCongruence::frame(float ggx, float ggy, float yoko, float tate, float size) {
-    GGX = ggx;
-    GGY = ggy;
-    YOKO = yoko;
-    TATE = tate;
-    SIZE = size;
-    CCC2 = 15;
-    DRAW_GRID();
+void EsquellCongruence::length_brace(float p, float q, float side, float colour, const fw::Str& text) {
+    dotted_arc(p, q, side, 20, 8, colour, text);
 }
 
-void EsquellCongruence::points_to_screen(float first, float last) {
-    II = first;
-    do {
-        X_A(II) = GX0 + SIZE * X_A(II);
-        Y_A(II) = GY0 - SIZE * Y_A(II);
-        II = II + 1;
-    } while (II <= last);
-}
-
-void EsquellCongruence::grid_points(std::span<const CellPoint> points, float first) {
-    float k = first;
-    for (const CellPoint& p : points) {
-        X_A(k) = p.x;
-        Y_A(k) = p.y;
-        k = k + 1;
-    }
-    points_to_screen(first, k - 1);
-}
-
-void EsquellCongruence::triangle(float k, const char* letter, float distance, float edge, float letter_colour) {
-    for (float j = 1; j <= 3; ++j) {
-        G_A(1, j) = X_A(k + j - 1);
-        G_A(2, j) = Y_A(k + j - 1);
-    }
-    SIZE1 = edge;
-    CCC1 = letter_colour;
-    CCC2 = 0;
-    KAKU = 3;
-    NAGASA = distance;
-    AAA_S = letter;
-    DRAW_POLYGON();
-}
-
-void EsquellCongruence::segment(float p, float q) { PF_LINE(X_A(p), Y_A(p), 0, X_A(q), Y_A(q), 0); }
-
-void EsquellCongruence::brace(float p, float q, float houkou, float colour, const fw::Str& label, float raise) {
-    ZX0 = X_A(p);
-    ZY0 = Y_A(p);
-    ZX1 = X_A(q);
-    ZY1 = Y_A(q);
-    HOUKOU = houkou;
-    HABA = 8;
-    TAKASA = 20;
-    CCC1 = colour;
-    CCC2 = colour;
-    AAAY = raise;
-    AAA_S = label;
-    DRAW_DOTTED_ARC();
-}
-
-void EsquellCongruence::angle_between(float v, float p, float q) {
-    A = v;
-    B = p;
-    C = q;
-    ZX0 = X_A(A);
-    ZY0 = Y_A(A);
-    ZX1 = X_A(B);
-    ZY1 = Y_A(B);
-    ZX2 = X_A(C);
-    ZY2 = Y_A(C);
+void EsquellCongruence::marked_angle(float v, float p, float q, float count, const fw::Str& text) {
+    angle_mark(v, p, q, count, 50, 3, 0, 3, text);
 }
 
 void EsquellCongruence::figure_steps(std::span<const FigureStep> steps) {
     for (const FigureStep& s : steps) {
         switch (s.kind) {
-        case Step::Segment: segment(s.p, s.q); break;
-        case Step::Label: show_text_at(X_A(s.p) + s.dx, Y_A(s.p) + s.dy, 0, s.text); break;
-        case Step::Ticks:
-            AX = X_A(s.p);
-            AY = Y_A(s.p);
-            BX = X_A(s.q);
-            BY = Y_A(s.q);
-            ITI = 0;
-            AIDA = 8;
-            NAGASA = 16;
-            CCC2 = 3;
-            HONSU = s.n;
-            DRAW_PARALLEL_MARKS();
-            break;
-        case Step::Sector:
-            angle_between(s.v, s.p, s.q);
-            HONSU = 0;
-            NAGASA = 50;
-            CCC2 = 0;
-            CCC3 = s.n;
-            CCC1 = 3;
-            ITI = 1;
-            AAA_S = "";
-            DRAW_ANGLE_MARK();
-            break;
+        case Step::Side: segment(s.p, s.q); break;
+        case Step::Name: label(s.p, s.dx, s.dy, s.text); break;
+        case Step::Strokes: equal_strokes(s.p, s.q, s.n, 16, 8, 0, 3); break;
+        case Step::Sector: angle_mark(s.v, s.p, s.q, 0, 50, 3, 0, s.n); break;
         }
     }
 }
 
 void EsquellCongruence::condition_box(float x, float y, const char* digit) {
-    X = x;
-    Y = y;
-    A_S = digit;
-    HABA = 40;
-    TATE = 48;
-    CCC2 = 3;
-    CCC3 = 13;
-    CCC1 = 0;
-    DRAW_TEXT_BOX();
+    text_box(x, y, 40, 48, 0, 3, 13, digit);
+    XI2 = X + 20;
 }
 
 // --- two sides and one angle ---------------------------------------------------
@@ -181,31 +89,18 @@ constexpr TwoSidesCase kTwoSidesCases[] = {
 
 void EsquellCongruence::DRAW_TWO_SIDES_CASES() {
     for (const TwoSidesCase& t : kTwoSidesCases) {
-        frame(t.ggx, t.ggy, 8, t.tate, 40);
+        grid_origin(t.ggx, t.ggy, 8, t.tate, 40);
         PF_SET_DRAW_WIDTH(5);
         const float apex = t.slot, left = t.slot + 1, right = t.slot + 2;
-        X_A(left) = t.x0;
-        Y_A(left) = 1;
-        X_A(right) = t.x0 + 6;
-        Y_A(right) = 1;
-        points_to_screen(left, right);
+        grid_points({{left, t.x0, 1}, {right, t.x0 + 6, 1}});
         R1 = 4 * SIZE;
         DHR = t.degrees * PI / 180;
-        X_A(apex) = X_A(left) + R1 * std::cos(DHR);
-        Y_A(apex) = Y_A(left) - R1 * std::sin(DHR);
-        triangle(apex, t.letter, 10, 7, 0);
-        brace(left, right, 1, 3, "6cm");
-        brace(apex, left, 1, 3, "4cm");
-        angle_between(t.slot + static_cast<float>(t.vertex), t.slot + static_cast<float>(t.ray1),
-                      t.slot + static_cast<float>(t.ray2));
-        CCC1 = 3;
-        CCC2 = 0;
-        CCC3 = 3;
-        NAGASA = 50;
-        HONSU = 1;
-        ITI = 1;
-        AAA_S = "30°";
-        DRAW_ANGLE_MARK();
+        move_point_rad(apex, left, R1, DHR);
+        polygon({apex, left, right}, 7, 10, t.letter);
+        length_brace(left, right, 1, 3, "6cm");
+        length_brace(apex, left, 1, 3, "4cm");
+        marked_angle(t.slot + static_cast<float>(t.vertex), t.slot + static_cast<float>(t.ray1),
+                     t.slot + static_cast<float>(t.ray2), 1, "30°");
         if (t.slot < 10) WAIT_ANY_KEY();
     }
 }
@@ -225,35 +120,27 @@ void EsquellCongruence::QUESTION_THREE_SIDES() {
 }
 
 void EsquellCongruence::DRAW_THREE_SIDES_CONSTRUCTION() {
-    frame(60, 160, 8, 6, 60);
+    grid_origin(60, 160, 8, 6, 60);
     PF_SET_DRAW_WIDTH(5);
-    X_A(2) = 1;
-    Y_A(2) = 1;
-    X_A(3) = 7;
-    Y_A(3) = 1;
     AA = 6;
     BB = 5;
     CC = 4;
     BCOS = (AA * AA + CC * CC - BB * BB) / (2 * AA * CC);
     BSIN = std::sqrt(1 - BCOS * BCOS);
-    X_A(1) = 1 + CC * BCOS;
-    Y_A(1) = 1 + CC * BSIN;
-    points_to_screen(1, 3);
+    grid_points({{1, 1 + CC * BCOS, 1 + CC * BSIN}, {2, 1, 1}, {3, 7, 1}});
 
     segment(2, 3);
-    show_text_at(X_A(2) - 30, Y_A(2) - 24, 3, "B");
-    show_text_at(X_A(3) + 8, Y_A(3) - 24, 3, "C");
-    brace(2, 3, 1, 3, "6cm");
+    label(2, -30, -24, "B", 3);
+    label(3, 8, -24, "C", 3);
+    length_brace(2, 3, 1, 3, "6cm");
     WAIT_ANY_KEY();
 
     // A compass arc from each end of the base, 0.04 of a turn either side of
     // the direction towards A.
     auto compass_arc = [this](float centre, float other, float& radius) {
-        PF_CIRCLE(X_A(centre), Y_A(centre), 7, 7, 0, 0, 1);
-        radius = std::hypot(X_A(1) - X_A(centre), Y_A(1) - Y_A(centre));
-        angle_between(centre, 1, other);
-        ITI = -1;
-        COMPUTE_ANGLE_RAYS();
+        dot(centre, 7, 7);
+        radius = point_distance(1, centre);
+        angle_rays(centre, 1, other, -1);
         PF_CIRCLE(X_A(centre), Y_A(centre), radius, 3, HH2 - 0.04f, HH2 + 0.04f);
     };
     compass_arc(2, 3, R1);
@@ -262,11 +149,11 @@ void EsquellCongruence::DRAW_THREE_SIDES_CONSTRUCTION() {
     WAIT_ANY_KEY();
 
     segment(1, 2);
-    show_text_at(X_A(1) - 14, Y_A(1) - 50, 3, "A");
-    brace(1, 2, 1, 3, "4cm");
+    label(1, -14, -50, "A", 3);
+    length_brace(1, 2, 1, 3, "4cm");
     WAIT_ANY_KEY();
     segment(1, 3);
-    brace(1, 3, -1, 3, "5cm");
+    length_brace(1, 3, -1, 3, "5cm");
 }
 
 // --- one side and two angles -------------------------------------------------------
@@ -308,58 +195,31 @@ void EsquellCongruence::DRAW_ONE_SIDE_CASES() {
     for (const OneSideCase& c : kOneSideCases) {
         const bool first = &c == &kOneSideCases[0];
         if (first) {
-            frame(XI1, 350, 8, 4, 60);
+            grid_origin(XI1, 350, 8, 4, 60);
         } else {
-            frame(GX2, GY1, 8, 4, 60);
+            grid_origin(GX2, GY1, 8, 4, 60);
         }
         PF_SET_DRAW_WIDTH(5);
-        X_A(2) = 1;
-        Y_A(2) = 1;
-        X_A(3) = X_A(2) + 6;
-        Y_A(3) = Y_A(2);
-        points_to_screen(2, 3);
+        grid_points({{2, 1, 1}, {3, 7, 1}});
         R_A(1) = 30 * PI / 180;
         R_A(2) = c.degrees_c * PI / 180;
-        X_A(4) = X_A(2) + c.ray_b * SIZE * std::cos(R_A(1));
-        Y_A(4) = Y_A(2) - c.ray_b * SIZE * std::sin(R_A(1));
-        X_A(5) = X_A(3) + c.ray_c * SIZE * std::cos(R_A(2));
-        Y_A(5) = Y_A(3) - c.ray_c * SIZE * std::sin(R_A(2));
-        AX = X_A(2);
-        AY = Y_A(2);
-        BX = X_A(4);
-        BY = Y_A(4);
-        CX = X_A(3);
-        CY = Y_A(3);
-        DX = X_A(5);
-        DY = Y_A(5);
-        INTERSECT_LINES();
-        X_A(1) = AX2;
-        Y_A(1) = AY2;
+        move_point_rad(4, 2, c.ray_b * SIZE, R_A(1));
+        move_point_rad(5, 3, c.ray_c * SIZE, R_A(2));
+        intersect(1, 2, 4, 3, 5);
 
         segment(2, 3);
-        show_text_at(X_A(2) - 30, Y_A(2) - 24, 3, "B");
-        show_text_at(X_A(3) + 8, Y_A(3) - 24, 3, "C");
-        brace(2, 3, 1, 3, "6cm");
+        label(2, -30, -24, "B", 3);
+        label(3, 8, -24, "C", 3);
+        length_brace(2, 3, 1, 3, "6cm");
         WAIT_ANY_KEY();
 
-        auto mark = [this](float v, float p, float q, const char* label) {
-            angle_between(v, p, q);
-            NAGASA = 50;
-            HONSU = 1;
-            ITI = 1;
-            CCC3 = 3;
-            CCC2 = 0;
-            CCC1 = 3;
-            AAA_S = label;
-            DRAW_ANGLE_MARK();
-        };
         segment(2, 4);
-        mark(2, 3, 1, "30°");
+        marked_angle(2, 3, 1, 1, "30°");
         WAIT_ANY_KEY();
         segment(3, 5);
-        mark(c.vertex, c.ray1, c.ray2, "45°");
+        marked_angle(c.vertex, c.ray1, c.ray2, 1, "45°");
         WAIT_ANY_KEY();
-        show_text_at(X_A(1) - 14, Y_A(1) - 50, 3, "A");
+        label(1, -14, -50, "A", 3);
         if (first) WAIT_ANY_KEY();
     }
 }
@@ -395,16 +255,18 @@ constexpr SummaryRow kSummary[] = {
     {600, 80, "BC=EF,∠B=∠E,∠C=∠F", 0},
 };
 
-Step ticks(int p, int q, float n) { return {Step::Ticks, 0, p, q, n}; }
-Step sector(int v, int p, int q, float fill) { return {Step::Sector, v, p, q, fill}; }
-
 // Slots: bottom pair 1-6, middle 11-16, top 21-26 (A, B, C, D, E, F).
-const Step kTopTicks[] = {ticks(21, 22, 1), ticks(24, 25, 1), ticks(22, 23, 2),
-                          ticks(25, 26, 2), ticks(23, 21, 3), ticks(26, 24, 3)};
-const Step kMiddleMarks[] = {ticks(11, 12, 1), ticks(14, 15, 1), ticks(12, 13, 2),
-                             ticks(15, 16, 2), sector(12, 13, 11, 3), sector(15, 16, 14, 3)};
-const Step kBottomMarks[] = {ticks(2, 3, 1),      ticks(5, 6, 1),      sector(2, 3, 1, 3),
-                             sector(5, 6, 4, 3),  sector(3, 1, 2, 7),  sector(6, 4, 5, 7)};
+constexpr Step kTopTicks[] = {Step::strokes(21, 22, 1), Step::strokes(24, 25, 1), Step::strokes(22, 23, 2),
+                          Step::strokes(25, 26, 2), Step::strokes(23, 21, 3), Step::strokes(26, 24, 3)};
+constexpr Step kMiddleMarks[] = {Step::strokes(11, 12, 1),     Step::strokes(14, 15, 1),
+                             Step::strokes(12, 13, 2),     Step::strokes(15, 16, 2),
+                             Step::sector(12, 13, 11, 3), Step::sector(15, 16, 14, 3)};
+constexpr Step kBottomMarks[] = {Step::strokes(2, 3, 1),   Step::strokes(5, 6, 1),   Step::sector(2, 3, 1, 3),
+                             Step::sector(5, 6, 4, 3), Step::sector(3, 1, 2, 7), Step::sector(6, 4, 5, 7)};
+
+// The pair ABC, DEF in grid units, drawn three times 5 cells apart.
+constexpr GridPoint kConditionPair[] = {{1, 4, 4}, {2, 1, 1}, {3, 6, 1},
+                                                    {4, 11, 4}, {5, 8, 1}, {6, 13, 1}};
 
 }  // namespace
 
@@ -417,8 +279,6 @@ void EsquellCongruence::SHOW_CONGRUENCE_CONDITIONS() {
     for (const SummaryRow& r : kSummary) {
         if (r.box) {
             condition_box(r.x, r.y, r.text);
-            XI2 = X + 20;
-            YI1 = r.y;
         } else {
             put_text(r.x == 0 ? XI2 : r.x, r.y, r.colour, r.text);
         }
@@ -426,35 +286,15 @@ void EsquellCongruence::SHOW_CONGRUENCE_CONDITIONS() {
 }
 
 void EsquellCongruence::DRAW_CONDITION_PAIRS() {
-    frame(600, 30, 14, 15, 40);
+    grid_origin(600, 30, 14, 15, 40);
     PF_SET_DRAW_WIDTH(5);
-    X_A(2) = 1;
-    Y_A(2) = 1;
-    X_A(3) = X_A(2) + 5;
-    Y_A(3) = Y_A(2);
-    X_A(1) = X_A(2) + 3;
-    Y_A(1) = Y_A(2) + 3;
-    II = 1;
-    do {
-        X_A(II + 3) = X_A(II) + 7;
-        Y_A(II + 3) = Y_A(II);
-        II = II + 1;
-    } while (II <= 3);
-    II = 1;
-    do {
-        X_A(II + 10) = X_A(II);
-        Y_A(II + 10) = Y_A(II) + 5;
-        X_A(II + 20) = X_A(II);
-        Y_A(II + 20) = Y_A(II) + 10;
-        II = II + 1;
-    } while (II <= 6);
-    points_to_screen(1, 6);
-    points_to_screen(11, 16);
-    points_to_screen(21, 26);
+    for (float row = 0; row <= 2; ++row) {
+        for (const GridPoint& p : kConditionPair) grid_points({{p.slot + 10 * row, p.gx, p.gy + 5 * row}});
+    }
 
     auto pair = [this](float k) {
-        triangle(k, "A", 0, 5, 5);
-        triangle(k + 3, "D", 0, 5, 0);
+        polygon({k, k + 1, k + 2}, 5, 0, "A", 5);
+        polygon({k + 3, k + 4, k + 5}, 5, 0, "D");
     };
     pair(1);
     condition_box(GX1, Y_A(21) - SIZE, "1");

@@ -2,8 +2,6 @@
 // (reflection and tiling questions) and the congruent-figures section.
 #pragma once
 
-#include <initializer_list>
-
 #include "lessons/common/menus.h"
 #include "lessons/esquell/congruence.h"
 
@@ -15,10 +13,6 @@ public:
 
 protected:
     void MAIN_MENU() override;
-
-    // Sections 1 and 2 draw with the shared helpers.
-    using LessonBase::grid_points;
-    using LessonBase::segment;
 
     // The sections' aims, lines of items and items (main_menu.cpp).
     static const Section FIGURE_MOVES_SECTION;
@@ -53,11 +47,6 @@ protected:
     float IRO = 0;                            // the colour of a pair of corresponding parts
 
 private:
-    // DRAW_POLYGON through the slots with edges `width` wide in colour
-    // `edge`: the moving copies change colour.
-    void coloured_polygon(std::initializer_list<float> slots, float width, float edge, float letter_colour,
-                          const fw::Str& letters);
-
     // Reflection: point `from` turned by NANAME about O into point `to`; the
     // fold position of vertex k at fold angle h into point `to`.
     void turn_into_place(float from, float to);

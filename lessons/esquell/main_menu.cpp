@@ -37,22 +37,6 @@ const Section Esquell::CONGRUENCE_PROPERTIES_SECTION = {
     .ainp_to_10 = true,
 };
 
-void Esquell::coloured_polygon(std::initializer_list<float> slots, float width, float edge, float letter_colour,
-                               const fw::Str& letters) {
-    KAKU = 0;
-    for (float s : slots) {
-        KAKU = KAKU + 1;
-        G_A(1, KAKU) = X_A(s);
-        G_A(2, KAKU) = Y_A(s);
-    }
-    SIZE1 = width;
-    CCC2 = edge;
-    CCC1 = letter_colour;
-    NAGASA = 0;
-    AAA_S = letters;
-    DRAW_POLYGON();
-}
-
 void Esquell::sector(float v, float r1, float r2, float fill) { angle_mark(v, r1, r2, 0, 40, CCC1, 0, fill); }
 
 void Esquell::parallel_head(float a, float b, float colour) { parallel_heads(a, b, 1, 1, 1, 20, colour); }
