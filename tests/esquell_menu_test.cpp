@@ -77,8 +77,8 @@ struct MenuEntry {
 const MenuEntry kMenuEntries[] = {
     {"5", Outcome::END},       {"10/2", Outcome::END},     {"0", Outcome::REDRAW},
     {"6", Outcome::REDRAW},    {"", Outcome::REDRAW},      {"-1", Outcome::REDRAW},
-    // The empty row, and row 3 until its section is in.
-    {"4", Outcome::BACK},      {"3", Outcome::BACK},
+    // The empty row (row 3: tests/esquell_congruence_test.cpp).
+    {"4", Outcome::BACK},
     {"1", Outcome::SECTION1},  {"2", Outcome::SECTION2},
     // Tested on the value, jumped on the leading number of the text; a
     // number without a row falls through into section 1.

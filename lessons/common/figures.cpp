@@ -23,6 +23,10 @@ void LessonBase::set_point(float slot, float x, float y) {
 }
 
 void LessonBase::grid_points(std::initializer_list<GridPoint> points) {
+    grid_points(std::span<const GridPoint>(points.begin(), points.size()));
+}
+
+void LessonBase::grid_points(std::span<const GridPoint> points) {
     for (const GridPoint& p : points) {
         set_point(p.slot, p.gx, p.gy);
         X_A(p.slot) = GX0 + SIZE * X_A(p.slot);
@@ -96,7 +100,7 @@ void LessonBase::outline(std::initializer_list<float> slots, float colour, float
 }
 
 void LessonBase::polygon(std::initializer_list<float> slots, float width, float nagasa, const Str& letters,
-                         float letter_colour) {
+                         float letter_colour, float edge) {
     KAKU = 0;
     for (float s : slots) {
         KAKU = KAKU + 1;
@@ -104,15 +108,15 @@ void LessonBase::polygon(std::initializer_list<float> slots, float width, float 
         G_A(2, KAKU) = Y_A(s);
     }
     SIZE1 = width;
-    CCC2 = 0;
+    CCC2 = edge;
     CCC1 = letter_colour;
     NAGASA = nagasa;
     AAA_S = letters;
     DRAW_POLYGON();
 }
 
-void LessonBase::label(float slot, float dx, float dy, const Str& text) {
-    show_text_at(X_A(slot) + dx, Y_A(slot) + dy, 0, text);
+void LessonBase::label(float slot, float dx, float dy, const Str& text, float colour) {
+    show_text_at(X_A(slot) + dx, Y_A(slot) + dy, colour, text);
 }
 
 void LessonBase::dot(float slot, float radius, float colour, float paint) {

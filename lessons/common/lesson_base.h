@@ -71,6 +71,12 @@ struct Reveal {
     const char* answer;
 };
 
+// A figure's point given in grid units (y upward): its slot of X(), Y() and
+// where it lies, so that figures can keep their points as tables.
+struct GridPoint {
+    float slot, gx, gy;
+};
+
 struct MainMenu;
 struct Section;
 
@@ -133,11 +139,9 @@ protected:
     // corner) and the cell SIZE.
     void grid_origin(float ggx, float ggy, float yoko, float tate, float size);
     void set_point(float slot, float x, float y);
-    struct GridPoint {
-        float slot, gx, gy;
-    };
     // Points given in grid units (y upward), kept as screen points.
     void grid_points(std::initializer_list<GridPoint> points);
+    void grid_points(std::span<const GridPoint> points);
     // Point `slot` at distance r from point `from` in a direction
     // counterclockwise from the rightward one.
     void move_point(float slot, float from, float r, float degrees);
@@ -153,12 +157,12 @@ protected:
     // A closed polyline through the slots (give the first again to close it);
     // `filled` 1 fills it in `fill`.
     void outline(std::initializer_list<float> slots, float colour, float filled = 0, float fill = 0);
-    // DRAW_POLYGON through the slots: edges `width` wide in colour 0, letters
-    // from the first of `letters` `nagasa` outside the vertices.
+    // DRAW_POLYGON through the slots: edges `width` wide in colour `edge`,
+    // letters from the first of `letters` `nagasa` outside the vertices.
     void polygon(std::initializer_list<float> slots, float width, float nagasa, const Str& letters,
-                 float letter_colour = 0);
-    // A text at point `slot` moved by (dx, dy), in colour 0.
-    void label(float slot, float dx, float dy, const Str& text);
+                 float letter_colour = 0, float edge = 0);
+    // A text at point `slot` moved by (dx, dy).
+    void label(float slot, float dx, float dy, const Str& text, float colour = 0);
     // A filled disc at point `slot`, and one at (x, y).  `paint` (a palette
     // number) paints its inside once more, as some figures have it.
     void dot(float slot, float radius, float colour, float paint = kNoPaint);

@@ -3,10 +3,11 @@
 #pragma once
 
 #include "lessons/common/menus.h"
+#include "lessons/esquell/congruence.h"
 
 namespace lessons {
 
-class Esquell : public LessonBase {
+class Esquell : public EsquellCongruence {
 public:
     explicit Esquell(pf::Platform& platform);
 
@@ -46,11 +47,6 @@ protected:
     float IRO = 0;                            // the colour of a pair of corresponding parts
 
 private:
-    // DRAW_POLYGON through the slots with edges `width` wide in colour
-    // `edge`: the moving copies change colour.
-    void coloured_polygon(std::initializer_list<float> slots, float width, float edge, float letter_colour,
-                          const fw::Str& letters);
-
     // Reflection: point `from` turned by NANAME about O into point `to`; the
     // fold position of vertex k at fold angle h into point `to`.
     void turn_into_place(float from, float to);

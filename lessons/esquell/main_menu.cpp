@@ -3,7 +3,7 @@
 
 namespace lessons {
 
-Esquell::Esquell(pf::Platform& platform) : LessonBase(platform, fw::kEsquell) {}
+Esquell::Esquell(pf::Platform& platform) : EsquellCongruence(platform, fw::kEsquell) {}
 
 void Esquell::MAIN_MENU() {
     static const MainMenu menu = {
@@ -11,7 +11,7 @@ void Esquell::MAIN_MENU() {
             {
                 {"1　導入Q", FIGURE_MOVES_SECTION},
                 {"2　合同な図形の性質", CONGRUENCE_PROPERTIES_SECTION},
-                {"3　三角形の合同条件", MenuRow::AGAIN},  // its section is not in yet
+                {"3　三角形の合同条件", CONGRUENCE_CONDITIONS_SECTION},
                 {"4　", MenuRow::AGAIN},
                 {"5　終了", MenuRow::END},
             },
@@ -36,22 +36,6 @@ const Section Esquell::CONGRUENCE_PROPERTIES_SECTION = {
               &Esquell::EXPLAIN_CONGRUENT_PROPERTIES},
     .ainp_to_10 = true,
 };
-
-void Esquell::coloured_polygon(std::initializer_list<float> slots, float width, float edge, float letter_colour,
-                               const fw::Str& letters) {
-    KAKU = 0;
-    for (float s : slots) {
-        KAKU = KAKU + 1;
-        G_A(1, KAKU) = X_A(s);
-        G_A(2, KAKU) = Y_A(s);
-    }
-    SIZE1 = width;
-    CCC2 = edge;
-    CCC1 = letter_colour;
-    NAGASA = 0;
-    AAA_S = letters;
-    DRAW_POLYGON();
-}
 
 void Esquell::sector(float v, float r1, float r2, float fill) { angle_mark(v, r1, r2, 0, 40, CCC1, 0, fill); }
 

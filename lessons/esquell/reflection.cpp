@@ -74,8 +74,8 @@ void Esquell::LESSON_REFLECTION() {
     DH = PI / 9;
     DH1 = PI / 60;
 
-    coloured_polygon({34, 35, 36}, 7, 3, 3, "");
-    coloured_polygon({21, 22, 23}, 7, 3, 3, "A");
+    polygon({34, 35, 36}, 7, 0, "", 3, 3);
+    polygon({21, 22, 23}, 7, 0, "A", 3, 3);
     draw_axis_l();
     WAIT_ANY_KEY();
     DRAW_REFLECTED_TRIANGLE();
@@ -91,12 +91,12 @@ void Esquell::DRAW_REFLECTED_TRIANGLE() {
     if (H_A(4) < H_A(1)) {
         for (KK = 4; KK <= 6; KK = KK + 1) H_A(KK) = H_A(KK - 3);
     }
-    coloured_polygon({34, 35, 36}, 7, 3, 3, "");
+    polygon({34, 35, 36}, 7, 0, "", 3, 3);
     for (KK = 4; KK <= 6; KK = KK + 1) {
         fold_position(KK - 3, H_A(KK), KK);
         turn_into_place(KK, KK + 20);
     }
-    coloured_polygon({21, 22, 23}, 7, 3, 3, "A");
+    polygon({21, 22, 23}, 7, 0, "A", 3, 3);
     // The copy carries its names only once it lies on DEF.
     const bool reflected = H_A(4) == H_A(1) + PI;
     X_SA(1) = reflected ? "D" : "";
@@ -104,7 +104,7 @@ void Esquell::DRAW_REFLECTED_TRIANGLE() {
     X_SA(3) = reflected ? "E" : "";
     CCC2 = H_A(4) == H_A(1) ? 3 : 5;
     // D, F, E: the order that puts the mirror image's labels outside it.
-    coloured_polygon({24, 26, 25}, 7, CCC2, 5, "1");
+    polygon({24, 26, 25}, 7, 0, "1", 5, CCC2);
     PF_SET_DRAW_WIDTH(3);
     segment(26, 29, 0);
     segment(24, 27, 0);
@@ -156,11 +156,11 @@ void Esquell::DRAW_REFLECTION_SUMMARY() {
         fold_position(KK - 3, H_A(KK), KK);
         turn_into_place(KK, KK + 20);
     }
-    coloured_polygon({21, 22, 23}, 7, 3, 3, "A");
+    polygon({21, 22, 23}, 7, 0, "A", 3, 3);
     X_SA(1) = "D";
     X_SA(2) = "F";
     X_SA(3) = "E";
-    coloured_polygon({24, 26, 25}, 7, 5, 5, "1");
+    polygon({24, 26, 25}, 7, 0, "1", 5, 5);
     PF_SET_DRAW_WIDTH(5);
     for (JJ = 1; JJ <= 3; JJ = JJ + 1) segment(23 + JJ, 20 + JJ, 0);
     draw_axis_l();

@@ -146,7 +146,7 @@ void Esquell::TILING_TRANSLATION_QUESTION() {
             set_point(7, X_A(5) + 4 * SIZE, Y_A(5) + 3 * SIZE);
             set_point(8, X_A(5) + 2 * SIZE, Y_A(5) - SIZE);
             CCC2 = X_A(5) == X_A(1) ? 0 : 3;
-            coloured_polygon({5, 6, 7, 8}, 7, CCC2, 0, "");
+            polygon({5, 6, 7, 8}, 7, 0, "", 0, CCC2);
         },
         [this] {
             PF_LINE(GX1, GY1, 1, GX2 + 100, GY2 + 50, 15, 2, 15, 7);
