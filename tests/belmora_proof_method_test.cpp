@@ -11,6 +11,10 @@
 #include "support/test_support.h"
 
 using pf::Op;
+using testing_support::count_ops;
+using testing_support::find_circle;
+using testing_support::has_text;
+using testing_support::near;
 using testing_support::shows;
 using testing_support::texts_of;
 
@@ -78,14 +82,6 @@ std::vector<Op> ops_between(const Session& s, std::size_t from, std::size_t to) 
     return all;
 }
 
-bool near(float a, float b, float tolerance) { return std::fabs(a - b) <= tolerance; }
-
-int count_ops(const std::vector<Op>& ops, const std::function<bool(const Op&)>& is) {
-    int n = 0;
-    for (const auto& op : ops) n += is(op) ? 1 : 0;
-    return n;
-}
-
 bool has_line(const std::vector<Op>& ops, float x1, float y1, float x2, float y2, int colour, float tol = 0.02f) {
     return count_ops(ops, [&](const Op& op) {
                return op.kind == Op::Kind::Line && op.colour == colour && near(op.x1, x1, tol) &&
@@ -99,23 +95,6 @@ bool has_circle(const std::vector<Op>& ops, float x, float y, float r, int colou
                return op.kind == Op::Kind::Circle && op.colour == colour && op.filled == filled &&
                       near(op.x1, x, tol) && near(op.y1, y, tol) && near(op.r, r, tol);
            }) > 0;
-}
-
-const Op* find_circle(const std::vector<Op>& ops, float x, float y, float r, float tol = 0.02f) {
-    for (const auto& op : ops) {
-        if (op.kind == Op::Kind::Circle && near(op.x1, x, tol) && near(op.y1, y, tol) && near(op.r, r, tol)) {
-            return &op;
-        }
-    }
-    return nullptr;
-}
-
-bool has_text(const std::vector<Op>& ops, const std::string& first_char, float x, float y, int colour,
-              float tol = 0.02f) {
-    for (const auto& t : texts_of(ops)) {
-        if (t.text == first_char && near(t.x, x, tol) && near(t.y, y, tol) && t.colour == colour) return true;
-    }
-    return false;
 }
 
 const Op* find_polyline(const std::vector<Op>& ops, const std::vector<pf::Point>& pts, float tol = 0.02f) {

@@ -13,6 +13,10 @@
 #include "support/test_support.h"
 
 using pf::Op;
+using testing_support::count_ops;
+using testing_support::find_circle;
+using testing_support::has_text;
+using testing_support::near;
 using testing_support::shows;
 using testing_support::texts_of;
 
@@ -111,14 +115,6 @@ void run(Session& s, const Script& script, const std::vector<float>& randoms = {
     s.keys_left = s.platform.keys_left();
 }
 
-bool near(float a, float b, float tolerance) { return std::fabs(a - b) <= tolerance; }
-
-int count_ops(const std::vector<Op>& ops, const std::function<bool(const Op&)>& is) {
-    int n = 0;
-    for (const auto& op : ops) n += is(op) ? 1 : 0;
-    return n;
-}
-
 bool has_line(const std::vector<Op>& ops, float x1, float y1, float x2, float y2, int colour, float tol = 0.02f) {
     return count_ops(ops, [&](const Op& op) {
                bool forward = near(op.x1, x1, tol) && near(op.y1, y1, tol) && near(op.x2, x2, tol) &&
@@ -127,23 +123,6 @@ bool has_line(const std::vector<Op>& ops, float x1, float y1, float x2, float y2
                            near(op.y2, y1, tol);
                return op.kind == Op::Kind::Line && op.colour == colour && (forward || back);
            }) > 0;
-}
-
-const Op* find_circle(const std::vector<Op>& ops, float x, float y, float r, float tol = 0.02f) {
-    for (const auto& op : ops) {
-        if (op.kind == Op::Kind::Circle && near(op.x1, x, tol) && near(op.y1, y, tol) && near(op.r, r, tol)) {
-            return &op;
-        }
-    }
-    return nullptr;
-}
-
-bool has_text(const std::vector<Op>& ops, const std::string& first_char, float x, float y, int colour,
-              float tol = 0.02f) {
-    for (const auto& t : texts_of(ops)) {
-        if (t.text == first_char && near(t.x, x, tol) && near(t.y, y, tol) && t.colour == colour) return true;
-    }
-    return false;
 }
 
 // Filled sectors of radius 50: the angle marks of the drills and summaries.

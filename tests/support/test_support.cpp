@@ -1,6 +1,7 @@
 #include "support/test_support.h"
 
 #include <cairo.h>
+#include <cmath>
 
 #include "lessons/common/lesson_base.h"
 #include "lessons/programs.h"
@@ -31,6 +32,31 @@ int count_text(const std::vector<pf::Op>& ops, const std::string& needle) {
     int n = 0;
     for (auto at = all.find(needle); at != std::string::npos; at = all.find(needle, at + 1)) ++n;
     return n;
+}
+
+bool near(float a, float b, float tolerance) { return std::fabs(a - b) <= tolerance; }
+
+int count_ops(const std::vector<pf::Op>& ops, const std::function<bool(const pf::Op&)>& is) {
+    int n = 0;
+    for (const auto& op : ops) n += is(op) ? 1 : 0;
+    return n;
+}
+
+const pf::Op* find_circle(const std::vector<pf::Op>& ops, float x, float y, float r, float tol) {
+    for (const auto& op : ops) {
+        if (op.kind == pf::Op::Kind::Circle && near(op.x1, x, tol) && near(op.y1, y, tol) && near(op.r, r, tol)) {
+            return &op;
+        }
+    }
+    return nullptr;
+}
+
+bool has_text(const std::vector<pf::Op>& ops, const std::string& first_char, float x, float y, int colour,
+              float tol) {
+    for (const auto& t : texts_of(ops)) {
+        if (t.text == first_char && near(t.x, x, tol) && near(t.y, y, tol) && t.colour == colour) return true;
+    }
+    return false;
 }
 
 Run run_session(const MakeProgram& make, const std::string& key_script, const RunOptions& options) {

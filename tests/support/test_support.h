@@ -26,6 +26,15 @@ std::string joined_text(const std::vector<pf::Op>& ops);
 bool shows(const std::vector<pf::Op>& ops, const std::string& needle);
 int count_text(const std::vector<pf::Op>& ops, const std::string& needle);
 
+// Display-list look-ups of the figure tests.
+bool near(float a, float b, float tolerance);
+int count_ops(const std::vector<pf::Op>& ops, const std::function<bool(const pf::Op&)>& is);
+// The first circle (arc, dot or sector) centred at (x, y) with radius r.
+const pf::Op* find_circle(const std::vector<pf::Op>& ops, float x, float y, float r, float tol = 0.02f);
+// A text op drawing `first_char` at (x, y) in `colour`: where a text begins.
+bool has_text(const std::vector<pf::Op>& ops, const std::string& first_char, float x, float y, int colour,
+              float tol = 0.02f);
+
 // One program session on the headless platform, the one way the tests run a
 // program.  The ops of each screen are kept, cut at every key the script
 // delivers: screens[i] is what was drawn before key i+1, the last entry what
