@@ -574,6 +574,77 @@ TEST(EsquellCongruenceGenerators, ScriptedPracticeSeries) {
     }
 }
 
+// The drill figure on the screen: vertices 1 A to 9 I; triangle t (0 ABC,
+// 1 DEF, 2 GHI) holds vertices 3t+1 to 3t+3.
+const pf::Point kDrillVertex[10] = {{0, 0},     {290, 240},  {80, 540},  {380, 540}, {560, 240},
+                                    {770, 540}, {470, 540},  {950, 240}, {1160, 540}, {860, 540}};
+
+// More than `margin` inside triangle t.
+bool inside_triangle(pf::Point p, int t, float margin) {
+    const pf::Point* v = &kDrillVertex[3 * t + 1];
+    for (int i = 0; i < 3; ++i) {
+        const pf::Point a = v[i], b = v[(i + 1) % 3], c = v[(i + 2) % 3];
+        const float ex = b.x - a.x, ey = b.y - a.y, len = std::hypot(ex, ey);
+        const float side_p = (ex * (p.y - a.y) - ey * (p.x - a.x)) / len;
+        const float side_c = (ex * (c.y - a.y) - ey * (c.x - a.x)) / len;
+        if ((side_c > 0 ? side_p : -side_p) <= margin) return false;
+    }
+    return true;
+}
+
+// Every angle sector of a problem fills the inner angle of its vertex's
+// triangle, and no dot of a side's brace lies inside a triangle.  Returns the
+// marked vertices in drawing order.
+std::vector<int> check_drill_marks(const std::vector<Op>& ops, const std::string& what) {
+    std::vector<int> vertices;
+    for (const Op* op : sectors(ops)) {
+        int k = 0;
+        for (int i = 1; i <= 9; ++i) {
+            if (near(op->x1, kDrillVertex[i].x, 0.01f) && near(op->y1, kDrillVertex[i].y, 0.01f)) k = i;
+        }
+        EXPECT_NE(k, 0) << what << ": a sector off the vertices";
+        if (k == 0) continue;
+        vertices.push_back(k);
+        const int t = (k - 1) / 3;
+        // The fractions run clockwise from start to end.
+        const float span = std::fmod(op->end - op->start + 1.0f, 1.0f);
+        const float middle = (1.0f - (op->start + span / 2)) * 2 * 3.14159265f;
+        const pf::Point inward{op->x1 + 20 * std::cos(middle), op->y1 - 20 * std::sin(middle)};
+        EXPECT_TRUE(inside_triangle(inward, t, 1)) << what << ": sector at vertex " << k;
+        const pf::Point p = kDrillVertex[k], q = kDrillVertex[3 * t + 1 + k % 3],
+                        r = kDrillVertex[3 * t + 1 + (k + 1) % 3];
+        const float inner = std::acos(((q.x - p.x) * (r.x - p.x) + (q.y - p.y) * (r.y - p.y)) /
+                                      (std::hypot(q.x - p.x, q.y - p.y) * std::hypot(r.x - p.x, r.y - p.y)));
+        EXPECT_NEAR(span * 360, inner * 180 / 3.14159265f, 0.05f) << what << ": sector at vertex " << k;
+    }
+    for (const auto& op : ops) {
+        if (op.kind != Op::Kind::Circle || op.r != 0.5f) continue;
+        for (int t = 0; t < 3; ++t) {
+            EXPECT_FALSE(inside_triangle({op.x1, op.y1}, t, 1)) << what << ": a brace dot inside triangle " << t;
+        }
+    }
+    return vertices;
+}
+
+// The marks of each condition, before and after the first key: the angles on
+// the inner angles of the vertices the condition compares, the braces outside.
+TEST(EsquellCongruenceGenerators, MarksOnInnerAnglesBracesOutside) {
+    Script script;
+    script.add("5{Enter}").problem("1").problem("1").problem("1").add("10{Enter}");
+    std::vector<float> randoms;
+    for (const auto& g : kGenerators) randoms.insert(randoms.end(), g.randoms.begin(), g.randoms.end());
+    Session s;
+    run(s, script, randoms);
+    // A 1 ... I 9: the generator's angles, then the reveal's.
+    const std::vector<int> marked[] = {{2, 3}, {2, 3, 4, 7}, {1, 2, 5, 6, 8, 9}};
+    const std::vector<int> revealed[] = {{}, {1}, {3, 4, 7}};
+    for (std::size_t p = 0; p < 3; ++p) {
+        const std::size_t k = script.problems[p];
+        EXPECT_EQ(check_drill_marks(s.screens.at(k), kGenerators[p].name), marked[p]);
+        EXPECT_EQ(check_drill_marks(s.screens.at(k + 1), kGenerators[p].name), revealed[p]);
+    }
+}
+
 // TA draws the condition first: the same three problems in the random drill.
 TEST(EsquellCongruenceGenerators, ScriptedRandomDrill) {
     Script script;
