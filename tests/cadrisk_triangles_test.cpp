@@ -716,6 +716,28 @@ TEST(CadriskPupils, ParallelMarksOnLMN) {
     EXPECT_NEAR(n[0].second, 310.56f, 0.011f);
 }
 
+// The arrowhead's y and its " =60%" stand 16 left of and 30 above where the
+// label rule puts them: on the bisector at 30 degrees, 70 out, the text's
+// top 44 * (1 + sin 30) / 2 above that point.
+TEST(CadriskArrowhead, LabelOfYShifted) {
+    ItemRun r = run_item(4, 7, 6);
+    const float top = 420 - 70 * 0.5f - 44 * 1.5f / 2 - 30;
+    const float left = 1000 + 70 * std::cos(30 * 3.14159f / 180) - 16;
+    for (auto [screen, first] : {std::pair{1, "y"}, {3, "="}}) {
+        std::vector<DrawnText> found;
+        for (const auto& t : visible_texts(r.screens[static_cast<std::size_t>(screen)])) {
+            if (t.colour == 7 && t.text == first) found.push_back(t);
+        }
+        ASSERT_EQ(found.size(), 1u) << first;
+        EXPECT_NEAR(found[0].y, top, 0.01f);
+        // The text moves left by its width times (1 - cos 30) / 2, under 8
+        // units for these; the "=" follows a blank 27 wide.
+        const float start = found[0].x - (screen == 3 ? 27 : 0);
+        EXPECT_LE(start, left);
+        EXPECT_GT(start, left - 8);
+    }
+}
+
 // A label beginning with a blank is written over the letter drawn there
 // before, and the letter stays: text is drawn transparently.
 TEST(CadriskPupils, BlankLabelKeepsTheLetter) {
