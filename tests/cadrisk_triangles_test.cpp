@@ -281,9 +281,10 @@ TEST(CadriskFigures, NoGridLines) {
 }
 
 // ---------------------------------------------------------------------------
-// Angle marks: every mark an item draws, as the circle it is drawn with.
-// A sector is the radius NAGASA filled, an arc lies 8 inside it; the mark
-// starts at the first ray's direction and sweeps counterclockwise.
+// Angle marks: every mark an item draws, as the circle it is drawn with,
+// and the label written after it.  A sector is the radius NAGASA filled, an
+// arc lies 8 inside it; the mark starts at the first ray's direction and
+// sweeps counterclockwise.
 
 struct Mark {
     float x, y;      // vertex
@@ -294,10 +295,18 @@ struct Mark {
     int colour;      // fill of a sector, colour of an arc
 };
 
+// The label a mark writes right after it, as drawn ("%" a degree sign, a
+// leading blank not drawn), and its colour.
+struct Label {
+    const char* text;
+    int colour;
+};
+
 struct MarkCase {
     const char* name;
     int section, item, keys;
-    std::vector<Mark> marks;  // in drawing order
+    std::vector<Mark> marks;    // in drawing order
+    std::vector<Label> labels;  // one a mark
 };
 
 float norm360(float d) {
@@ -310,50 +319,62 @@ const MarkCase kMarks[] = {
      {{868.40f, 132.06f, 50, 230, 60, true, 3}, {626.79f, 420, 50, 0, 50, true, 5},
       {973.20f, 420, 50, 110, 70, true, 7}, {868.40f, 132.06f, 50, 230, 60, true, 3},
       {973.20f, 420, 50, 50, 60, true, 3}, {626.79f, 420, 50, 0, 50, true, 5},
-      {973.20f, 420, 50, 180, 50, true, 5}}},
+      {973.20f, 420, 50, 180, 50, true, 5}},
+     {{"", 0}, {"", 0}, {"", 0}, {"", 0}, {"", 0}, {"", 0}, {"", 0}}},
     {"AngleSumProof", 3, 2, 10,
      {{948.40f, 132.06f, 50, 230, 60, true, 3}, {706.79f, 420, 50, 0, 50, true, 5},
       {1053.20f, 420, 50, 110, 70, true, 7}, {1053.20f, 420, 42, 50, 60, false, 3},
       {1053.20f, 420, 42, 180, 50, false, 3}, {1053.20f, 420, 50, 180, 50, true, 5},
-      {1053.20f, 420, 50, 50, 60, true, 3}}},
+      {1053.20f, 420, 50, 50, 60, true, 3}},
+     {{"a", 3}, {"b", 3}, {"c", 3}, {"d", 3}, {"e", 3}, {"e", 3}, {"d", 3}}},
     {"ExteriorAngleProof", 3, 3, 12,
      {{874.85f, 190.55f, 50, 230, 60, true, 3}, {663.45f, 442.5f, 50, 0, 50, true, 5},
       {966.55f, 442.5f, 50, 110, 70, true, 7}, {966.55f, 442.5f, 42, 50, 60, false, 3},
       {966.55f, 442.5f, 42, 0, 50, false, 3}, {966.55f, 442.5f, 50, 0, 50, true, 5},
-      {966.55f, 442.5f, 50, 50, 60, true, 3}}},
+      {966.55f, 442.5f, 50, 50, 60, true, 3}},
+     {{"a", 3}, {"b", 3}, {"c", 3}, {"d", 3}, {"e", 3}, {"e", 3}, {"d", 3}}},
     {"Question7", 3, 4, 11,
      {{954.85f, 40.55f, 50, 230, 60, true, 3}, {743.45f, 292.5f, 50, 0, 50, true, 5},
-      {1046.55f, 292.5f, 50, 50, 60, true, 3}, {1046.55f, 292.5f, 50, 0, 50, true, 5}}},
+      {1046.55f, 292.5f, 50, 50, 60, true, 3}, {1046.55f, 292.5f, 50, 0, 50, true, 5}},
+     {{"", 0}, {"", 0}, {"", 0}, {"", 0}}},
     {"Question8", 3, 5, 8,
      {{908.40f, 132.06f, 50, 230, 60, true, 3}, {666.79f, 420, 50, 0, 50, true, 5},
       {1013.20f, 420, 50, 110, 70, true, 7}, {908.40f, 132.06f, 42, 180, 50, false, 3},
       {908.40f, 132.06f, 42, 290, 70, false, 3}, {908.40f, 132.06f, 50, 180, 50, true, 5},
-      {908.40f, 132.06f, 50, 290, 70, true, 7}}},
+      {908.40f, 132.06f, 50, 290, 70, true, 7}},
+     {{"a", 3}, {"b", 3}, {"c", 3}, {"d", 3}, {"e", 3}, {"d", 3}, {"e", 3}}},
     {"Question10", 4, 2, 8,
      {{972.22f, 92.43f, 32, 100, 78, false, 3}, {852.29f, 88.24f, 32, 178, 60, false, 3},
       {751.21f, 250, 32, 58, 122, false, 3}, {1000, 250, 32, 180, 100, false, 5},
       {785.18f, 560, 32, 290, 70, false, 3}, {1007.88f, 428.44f, 32, 70, 80, false, 3},
       {852.00f, 338.44f, 32, 150, 80, false, 3}, {749.15f, 461.01f, 32, 230, 60, false, 3},
-      {960, 560, 32, 70, 110, false, 5}, {960, 560, 40, 0, 70, true, 3}, {960, 560, 40, 0, 70, true, 3}}},
+      {960, 560, 32, 70, 110, false, 5}, {960, 560, 40, 0, 70, true, 3}, {960, 560, 40, 0, 70, true, 3}},
+     {{"78°", 3}, {"60°", 3}, {"122°", 3}, {"x", 5}, {"70°", 3}, {"80°", 3}, {"80°", 3}, {"60°", 3}, {"x", 5},
+      {"", 0}, {"70°", 3}}},
     {"ParallelThroughP", 4, 3, 4,
      {{937.83f, 310.56f, 30, 310, 110, true, 3}, {1024.75f, 160, 42, 180, 60, false, 3},
       {1080, 480, 42, 130, 50, false, 3}, {937.83f, 310.56f, 62, 0, 60, false, 3},
       {937.83f, 310.56f, 62, 310, 50, false, 0}, {937.83f, 310.56f, 62, 0, 60, false, 3},
-      {937.83f, 310.56f, 62, 310, 50, false, 0}}},
+      {937.83f, 310.56f, 62, 310, 50, false, 0}},
+     {{"x", 3}, {"60°", 3}, {"50°", 3}, {"a", 3}, {"b", 0}, {"=60°", 3}, {"=50°", 0}}},
     {"ExtendAP", 4, 4, 4,
      {{937.83f, 310.56f, 30, 310, 110, true, 3}, {1024.75f, 160, 42, 180, 60, false, 3},
-      {1080, 480, 42, 130, 50, false, 3}, {840, 480, 42, 0, 60, false, 3}}},
+      {1080, 480, 42, 130, 50, false, 3}, {840, 480, 42, 0, 60, false, 3}},
+     {{"x", 3}, {"60°", 3}, {"50°", 3}, {"60°", 3}}},
     {"MethodVariant", 4, 5, 2,
      {{937.83f, 310.56f, 30, 310, 110, true, 3}, {1024.75f, 160, 42, 180, 60, false, 3},
-      {1080, 480, 42, 130, 50, false, 3}}},
+      {1080, 480, 42, 130, 50, false, 3}},
+     {{"x", 3}, {"50°", 3}, {"40°", 3}}},
     {"SubtractedAngle", 4, 6, 4,
      {{956.47f, 160, 42, 180, 70, false, 3}, {1117.13f, 320, 42, 180, 30, false, 3},
       {840, 480, 50, 30, 40, true, 3}, {840, 480, 92, 0, 70, false, 3}, {840, 480, 42, 0, 30, false, 0},
-      {840, 480, 92, 0, 70, false, 3}, {840, 480, 42, 0, 30, false, 0}}},
+      {840, 480, 92, 0, 70, false, 3}, {840, 480, 42, 0, 30, false, 0}},
+     {{"70°", 3}, {"30°", 3}, {"x", 3}, {"a", 3}, {"b", 0}, {"=70°", 3}, {"=30°", 0}}},
     {"Arrowhead", 4, 7, 6,
      {{1158.33f, 145.76f, 72, 220, 20, false, 3}, {831.51f, 420, 42, 0, 40, false, 3},
       {1180, 420, 42, 130, 50, false, 3}, {1073.37f, 292.92f, 30, 310, 110, true, 3},
-      {1000, 420, 62, 0, 60, false, 7}, {1000, 420, 62, 0, 60, false, 7}}},
+      {1000, 420, 62, 0, 60, false, 7}, {1000, 420, 62, 0, 60, false, 7}},
+     {{"20°", 3}, {"40°", 3}, {"50°", 3}, {"x", 3}, {"y", 7}, {"=60°", 7}}},
 };
 
 class AngleMarks : public ::testing::TestWithParam<MarkCase> {};
@@ -362,12 +383,26 @@ TEST_P(AngleMarks, VertexRaysAndSweep) {
     const MarkCase& c = GetParam();
     ItemRun r = run_item(c.section, c.item, c.keys);
     std::vector<const Op*> drawn;
+    std::vector<DrawnText> labels;  // the visible texts right after each mark, joined
     auto ops = all_ops(r);
-    for (const auto& op : ops) {
+    for (std::size_t k = 0; k < ops.size(); ++k) {
+        const Op& op = ops[k];
         // Dots of the dotted lines and of the cursor are small.
-        if (op.kind == Op::Kind::Circle && op.r > 5 && op.y1 < 657) drawn.push_back(&op);
+        if (op.kind != Op::Kind::Circle || op.r <= 5 || op.y1 >= 657) continue;
+        drawn.push_back(&op);
+        // The label is measured off the screen first, then drawn with as
+        // many pieces.
+        DrawnText label{0, 0, -1, ""};
+        std::size_t j = k + 1, measured = 0;
+        for (; j < ops.size() && ops[j].kind == Op::Kind::Text && ops[j].y1 >= 900; ++j) ++measured;
+        for (; measured > 0 && j < ops.size() && ops[j].kind == Op::Kind::Text; ++j, --measured) {
+            if (label.colour < 0) label.colour = ops[j].colour;
+            label.text += ops[j].text.utf8();
+        }
+        labels.push_back(label);
     }
     ASSERT_EQ(drawn.size(), c.marks.size());
+    ASSERT_EQ(c.labels.size(), c.marks.size());
     for (std::size_t i = 0; i < c.marks.size(); ++i) {
         const Mark& m = c.marks[i];
         const Op& op = *drawn[i];
@@ -384,6 +419,10 @@ TEST_P(AngleMarks, VertexRaysAndSweep) {
             EXPECT_EQ(op.colour, 0);
         } else {
             EXPECT_EQ(op.colour, m.colour);
+        }
+        EXPECT_EQ(labels[i].text, c.labels[i].text);
+        if (*c.labels[i].text) {
+            EXPECT_EQ(labels[i].colour, c.labels[i].colour);
         }
     }
 }
@@ -675,6 +714,28 @@ TEST(CadriskPupils, ParallelMarksOnLMN) {
     ASSERT_EQ(n.size(), 1u);
     EXPECT_NEAR(n[0].first, 826, 0.011f);
     EXPECT_NEAR(n[0].second, 310.56f, 0.011f);
+}
+
+// The arrowhead's y and its " =60%" stand 16 left of and 30 above where the
+// label rule puts them: on the bisector at 30 degrees, 70 out, the text's
+// top 44 * (1 + sin 30) / 2 above that point.
+TEST(CadriskArrowhead, LabelOfYShifted) {
+    ItemRun r = run_item(4, 7, 6);
+    const float top = 420 - 70 * 0.5f - 44 * 1.5f / 2 - 30;
+    const float left = 1000 + 70 * std::cos(30 * 3.14159f / 180) - 16;
+    for (auto [screen, first] : {std::pair{1, "y"}, {3, "="}}) {
+        std::vector<DrawnText> found;
+        for (const auto& t : visible_texts(r.screens[static_cast<std::size_t>(screen)])) {
+            if (t.colour == 7 && t.text == first) found.push_back(t);
+        }
+        ASSERT_EQ(found.size(), 1u) << first;
+        EXPECT_NEAR(found[0].y, top, 0.01f);
+        // The text moves left by its width times (1 - cos 30) / 2, under 8
+        // units for these; the "=" follows a blank 27 wide.
+        const float start = found[0].x - (screen == 3 ? 27 : 0);
+        EXPECT_LE(start, left);
+        EXPECT_GT(start, left - 8);
+    }
 }
 
 // A label beginning with a blank is written over the letter drawn there
