@@ -1,5 +1,7 @@
 #include "platform/canvas/scene.h"
 
+#include "platform/canvas/canvas.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -14,40 +16,60 @@ bool same_geometry(const Op& a, const Op& b) {
            a.start == b.start && a.end == b.end && a.width == b.width && a.filled == b.filled;
 }
 
+// The circle, arc or sector as the canvas strokes it: the arc from start to
+// end clockwise (a whole turn when both are 0), a filled sector also to the
+// centre.
+Rect arc_bounds(const Op& op, float h) {
+    const double r = std::fabs(op.r);
+    const double cx = op.x1, cy = op.y1;
+    const bool whole = op.start == 0 && op.end == 0;
+    if (whole) return {float(cx - r) - h, float(cy - r) - h, float(cx + r) + h, float(cy + r) + h};
+    const double a0 = 2 * M_PI * op.start;
+    double a1 = 2 * M_PI * op.end;
+    if (a1 < a0) a1 += 2 * M_PI;
+    double x1 = cx + r * std::cos(a0), x2 = x1, y1 = cy + r * std::sin(a0), y2 = y1;
+    auto take = [&](double x, double y) {
+        x1 = std::min(x1, x), x2 = std::max(x2, x), y1 = std::min(y1, y), y2 = std::max(y2, y);
+    };
+    take(cx + r * std::cos(a1), cy + r * std::sin(a1));
+    // The quarter points the arc passes.
+    for (int k = 0; k <= 8; ++k) {
+        const double a = k * M_PI / 2;
+        if (a > a0 && a < a1) take(cx + r * std::cos(a), cy + r * std::sin(a));
+    }
+    if (op.filled) take(cx, cy);
+    // A hair for the flattening of the arc into segments.
+    const float e = h + 0.01f + static_cast<float>(r) * 1e-6f;
+    return {float(x1) - e, float(y1) - e, float(x2) + e, float(y2) + e};
+}
+
 }  // namespace
 
-// Erring large only keeps more ops and repaints more.
 Rect op_bounds(const Op& op) {
-    float w = static_cast<float>(op.width) + 2;
+    // Strokes have round caps and joins: half the pen beyond every point.
+    const float h = static_cast<float>(std::max(op.width, 1)) / 2;
     switch (op.kind) {
         case Op::Kind::Line:
         case Op::Kind::Box:
-            return {std::min(op.x1, op.x2) - w, std::min(op.y1, op.y2) - w, std::max(op.x1, op.x2) + w,
-                    std::max(op.y1, op.y2) + w};
-        case Op::Kind::Circle: {
-            float r = std::fabs(op.r) + w;
-            return {op.x1 - r, op.y1 - r, op.x1 + r, op.y1 + r};
-        }
+            return {std::min(op.x1, op.x2) - h, std::min(op.y1, op.y2) - h, std::max(op.x1, op.x2) + h,
+                    std::max(op.y1, op.y2) + h};
+        case Op::Kind::Circle:
+            return arc_bounds(op, h);
         case Op::Kind::Polyline: {
-            Rect b{1e30f, 1e30f, -1e30f, -1e30f};
+            if (op.pts.empty()) return {};
+            Rect b{op.pts[0].x, op.pts[0].y, op.pts[0].x, op.pts[0].y};
             for (const auto& p : op.pts) {
-                b.x1 = std::min(b.x1, p.x - w);
-                b.y1 = std::min(b.y1, p.y - w);
-                b.x2 = std::max(b.x2, p.x + w);
-                b.y2 = std::max(b.y2, p.y + w);
+                b.x1 = std::min(b.x1, p.x), b.y1 = std::min(b.y1, p.y);
+                b.x2 = std::max(b.x2, p.x), b.y2 = std::max(b.y2, p.y);
             }
-            return b;
+            return {b.x1 - h, b.y1 - h, b.x2 + h, b.y2 + h};
         }
-        case Op::Kind::Text: {
-            float em_w = op.font.size * static_cast<float>(std::max(op.fa, 1));
-            float em_h = op.font.size * static_cast<float>(std::max(op.fb, 1));
-            float n = static_cast<float>(op.text.size()) + 1;
-            return {op.x1 - em_w, op.y1 - em_h, op.x1 + n * em_w * 1.5f, op.y1 + 2.5f * em_h};
-        }
+        case Op::Kind::Text:
+            return text_bounds(op);
         case Op::Kind::Clear:
             return {-1e30f, -1e30f, 1e30f, 1e30f};
     }
-    return {0, 0, 0, 0};
+    return {};
 }
 
 std::string format_number(float v) {
@@ -106,19 +128,28 @@ std::string Op::display_line() const {
 
 const Op& Scene::add(Op op) {
     op.serial = ++serial_;
-    bool opaque_box = op.kind == Op::Kind::Box;
-    if (op.kind == Op::Kind::Clear ||
-        (opaque_box && std::min(op.x1, op.x2) <= 0 && std::min(op.y1, op.y2) <= 0 &&
-         std::max(op.x1, op.x2) >= kLogicalWidth && std::max(op.y1, op.y2) >= kLogicalHeight)) {
-        // Everything before is painted over; keep the list short.
+    op.bounds = op_bounds(op);
+    if (op.kind == Op::Kind::Clear) {
         ops_.clear();
-    } else if (opaque_box) {
-        Rect cover{std::min(op.x1, op.x2), std::min(op.y1, op.y2), std::max(op.x1, op.x2), std::max(op.y1, op.y2)};
-        std::erase_if(ops_, [&](const Op& o) { return op_bounds(o).inside(cover); });
+    } else if (op.kind == Op::Kind::Box) {
+        // Every pixel the box's bounds touch is painted opaquely: whatever
+        // lies inside them is gone for good, at any window size.
+        const Rect& cover = op.bounds;
+        if (cover.x1 <= 0 && cover.y1 <= 0 && cover.x2 >= kLogicalWidth && cover.y2 >= kLogicalHeight) {
+            ops_.clear();
+        } else {
+            std::erase_if(ops_, [&](const Op& o) { return o.bounds.inside(cover); });
+        }
     } else if (op.kind == Op::Kind::Circle && op.filled && op.start == 0 && op.end == 0) {
         // A disc drawn again at the same place (the blinking cursor dot)
         // replaces the one before instead of piling up while a prompt waits.
-        op.replaces = std::erase_if(ops_, [&](const Op& o) { return same_geometry(o, op); }) > 0;
+        // The typed-number field draws it on every poll: the last op then.
+        if (!ops_.empty() && same_geometry(ops_.back(), op)) {
+            ops_.pop_back();
+            op.replaces = true;
+        } else {
+            op.replaces = std::erase_if(ops_, [&](const Op& o) { return same_geometry(o, op); }) > 0;
+        }
     }
     ops_.push_back(std::move(op));
     return ops_.back();
