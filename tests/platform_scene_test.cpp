@@ -195,6 +195,38 @@ TEST(SceneAtPrompts, TenThousandPressesKeepTheScreenAsAfterTen) {
 
 }  // namespace
 
+TEST(SceneCover, AnOpIsDroppedOnceBoxesTogetherPaintItOver) {
+    struct Case {
+        const char* what;
+        pf::Rect second;  // the second box; the first covers x 100..300
+        std::size_t kept;  // ops retained: the clear, the two boxes, and what is still seen
+    };
+    const Case cases[] = {
+        {"the second box meets the first", {300, 180, 500, 320}, 3},
+        {"the two overlap", {250, 190, 520, 330}, 3},
+        {"a sliver is left between them", {304, 180, 500, 320}, 5},
+        {"the second covers the text but not the line's end", {300, 180, 420, 320}, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LivePlatform p;
+        p.watch(true);
+        p.draw_box(0, 0, 1440, 900, 15, pf::Platform::kNoFill);
+        p.set_draw_width(5);
+        p.draw_line(120, 250, 480, 250, 0);
+        p.set_draw_width(3);
+        p.draw_text(280, 230, pf::Sjis("角ABC"), 2, 2, 5);
+        p.draw_box(100, 200, 300, 300, 15, pf::Platform::kNoFill);
+        p.draw_box(c.second.x1, c.second.y1, c.second.x2, c.second.y2, 15, pf::Platform::kNoFill);
+        EXPECT_EQ(p.scene().ops().size(), c.kept);
+        for (std::size_t i = 0; i < std::size(kSizes); ++i) {
+            EXPECT_EQ(first_difference(pixels_of(p.live(i)), fresh_pixels(p.scene(), kSizes[i]), p.live(i).stride() / 4),
+                      "")
+                << kSizes[i].w << "x" << kSizes[i].h;
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------
 // The bounds of a text hold all of its ink: the canvas clips every op to its
 // bounds, so a bound too tight would cut a glyph.

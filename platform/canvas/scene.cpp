@@ -43,6 +43,34 @@ Rect arc_bounds(const Op& op, float h) {
     return {float(x1) - e, float(y1) - e, float(x2) + e, float(y2) + e};
 }
 
+bool overlaps(const Rect& a, const Rect& b) { return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2; }
+
+// Past this many pieces an op counts as not covered (kept, which is safe).
+constexpr int kCoverSplits = 64;
+
+// True when r lies inside the union of covers[from..]: the parts of r
+// outside one cover must lie inside the union of the rest.
+bool covered(const Rect& r, const std::vector<Rect>& covers, std::size_t from, int& budget) {
+    for (std::size_t k = from; k < covers.size(); ++k) {
+        const Rect& c = covers[k];
+        if (!overlaps(r, c)) continue;
+        if (r.inside(c)) return true;
+        if (--budget < 0) return false;
+        Rect parts[4];
+        int n = 0;
+        const float y1 = std::max(r.y1, c.y1), y2 = std::min(r.y2, c.y2);
+        if (r.y1 < c.y1) parts[n++] = {r.x1, r.y1, r.x2, c.y1};
+        if (r.y2 > c.y2) parts[n++] = {r.x1, c.y2, r.x2, r.y2};
+        if (r.x1 < c.x1) parts[n++] = {r.x1, y1, c.x1, y2};
+        if (r.x2 > c.x2) parts[n++] = {c.x2, y1, r.x2, y2};
+        for (int i = 0; i < n; ++i) {
+            if (!covered(parts[i], covers, k + 1, budget)) return false;
+        }
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 Rect op_bounds(const Op& op) {
@@ -138,7 +166,7 @@ const Op& Scene::add(Op op) {
         if (cover.x1 <= 0 && cover.y1 <= 0 && cover.x2 >= kLogicalWidth && cover.y2 >= kLogicalHeight) {
             ops_.clear();
         } else {
-            std::erase_if(ops_, [&](const Op& o) { return o.bounds.inside(cover); });
+            drop_covered(cover);
         }
     } else if (op.kind == Op::Kind::Circle && op.filled && op.start == 0 && op.end == 0) {
         // A disc drawn again at the same place (the blinking cursor dot)
@@ -153,6 +181,27 @@ const Op& Scene::add(Op op) {
     }
     ops_.push_back(std::move(op));
     return ops_.back();
+}
+
+void Scene::drop_covered(const Rect& cover) {
+    // From the last op back, with the boxes drawn after each: an op is gone
+    // when the new box covers it, alone or with those boxes.  Only ops the
+    // new box reaches into can have become covered now.
+    std::vector<Rect> covers{cover};
+    std::vector<bool> gone(ops_.size(), false);
+    bool any = false;
+    for (std::size_t i = ops_.size(); i-- > 0;) {
+        const Op& o = ops_[i];
+        int budget = kCoverSplits;
+        if (o.bounds.inside(cover) || (overlaps(o.bounds, cover) && covered(o.bounds, covers, 0, budget))) {
+            gone[i] = any = true;
+        } else if (o.kind == Op::Kind::Box) {
+            covers.push_back(o.bounds);
+        }
+    }
+    if (!any) return;
+    std::size_t k = 0;
+    std::erase_if(ops_, [&](const Op&) { return gone[k++]; });
 }
 
 bool Scene::repeats_last(const Op& op) const {

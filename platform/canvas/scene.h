@@ -1,5 +1,5 @@
 // The retained screen: the drawing operations still to be seen, in order.
-// An op wholly painted over by a later box is dropped, so the list never
+// An op wholly painted over by later boxes is dropped, so the list never
 // holds more than the screen shows however long a prompt is used.  Both backends render it through the canvas, so the
 // window can be drawn again sharp at any size, and the headless platform
 // writes it as a display list.
@@ -67,6 +67,10 @@ public:
     std::uint64_t last_serial() const { return serial_; }
 
 private:
+    // Drops every op that the box with these bounds paints over, alone or
+    // with the boxes drawn after the op.
+    void drop_covered(const Rect& cover);
+
     std::vector<Op> ops_;
     std::uint64_t serial_ = 0;
     std::uint64_t generation_ = 0;
