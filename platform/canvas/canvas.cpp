@@ -236,7 +236,7 @@ void Canvas::draw(const Op& op) {
         case Op::Kind::Box: {
             // Every device pixel the box's bounds touch, in its border
             // colour; the inside (half the pen in from the corners) in the
-            // fill, to the nearest pixel.  Upright and whole pixels: a box
+            // fill.  Upright and whole pixels: a box
             // paints out wholly whatever lies inside its bounds.
             cairo_identity_matrix(cr_);
             if (bounds.valid) {
@@ -244,11 +244,14 @@ void Canvas::draw(const Op& op) {
                 set_colour(op.colour);
                 cairo_fill(cr_);
             }
+            // The pixels whose centres lie inside, a centre on the edge
+            // counting as outside at the start and inside at the end.
             const float h = static_cast<float>(std::max(op.width, 1)) / 2;
-            const double ix1 = std::round(off_x_ + (std::min(op.x1, op.x2) + h) * scale_);
-            const double iy1 = std::round(off_y_ + (std::min(op.y1, op.y2) + h) * scale_);
-            const double ix2 = std::round(off_x_ + (std::max(op.x1, op.x2) - h) * scale_);
-            const double iy2 = std::round(off_y_ + (std::max(op.y1, op.y2) - h) * scale_);
+            auto edge = [](double v) { return std::ceil(v - 0.5); };
+            const double ix1 = edge(off_x_ + (std::min(op.x1, op.x2) + h) * scale_);
+            const double iy1 = edge(off_y_ + (std::min(op.y1, op.y2) + h) * scale_);
+            const double ix2 = edge(off_x_ + (std::max(op.x1, op.x2) - h) * scale_);
+            const double iy2 = edge(off_y_ + (std::max(op.y1, op.y2) - h) * scale_);
             if (op.fill != Platform::kNoFill && ix2 > ix1 && iy2 > iy1) {
                 cairo_rectangle(cr_, ix1, iy1, ix2 - ix1, iy2 - iy1);
                 set_colour(op.fill);
