@@ -55,7 +55,7 @@ private:
 class PromptLoop : public fw::Framework {
 public:
     PromptLoop(pf::Platform& p, std::function<void(PromptLoop&)> prompt)
-        : Framework(p, fw::Str("Frandle")), prompt_(std::move(prompt)) {}
+        : Framework(p, fw::kFrandle), prompt_(std::move(prompt)) {}
 
 protected:
     void MAIN_MENU() override {

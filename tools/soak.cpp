@@ -31,8 +31,8 @@ namespace {
 
 // What the key stream knows of a program's menus: the rows of its main menu
 // (the last ends the program) and the items of each section's sub-menu (the
-// last goes back to the main menu; 0 for a row without a sub-menu).  A
-// program whose sections are not known yet gets a guess of nine items.
+// last goes back to the main menu; 0 for a row without a sub-menu), as the
+// programs' own menu tables in lessons/*/ have them.
 struct Menus {
     const char* program;
     int main_rows;
@@ -42,8 +42,8 @@ struct Menus {
 const std::vector<Menus>& menu_table() {
     static const std::vector<Menus> t = {
         {"belmora", 7, {7, 6, 3, 4, 4, 0}},
-        {"cadrisk", 7, {9, 9, 9, 9, 9, 9}},
-        {"esquell", 5, {9, 9, 9, 9}},
+        {"cadrisk", 7, {8, 7, 6, 8, 3, 0}},
+        {"esquell", 5, {7, 4, 10, 0}},
         {"frandle", 4, {7, 8, 0}},
     };
     return t;

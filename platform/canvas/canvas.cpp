@@ -270,10 +270,27 @@ void Canvas::draw(const Op& op) {
             } else if (a1 < a0) {
                 a1 += 2 * M_PI;  // passes from 1 to 0
             }
-            if (op.filled) {
-                if (!whole) cairo_move_to(cr_, op.x1, op.y1);
+            if (op.filled && whole) {
+                // A disc is filled, not stroked: the edge as wide as the pen
+                // around it, the paint inside the edge.  (A closed circle
+                // narrower than the pen strokes with a hole in the middle:
+                // a dot of a dotted line came out as a ring.)
+                const double half = std::max(op.width, 1) / 2.0;
+                cairo_arc(cr_, op.x1, op.y1, r + half, 0, 2 * M_PI);
+                set_colour(op.colour);
+                cairo_fill(cr_);
+                if (op.fill != Platform::kNoFill && op.fill != op.colour && r > half) {
+                    cairo_arc(cr_, op.x1, op.y1, r - half, 0, 2 * M_PI);
+                    set_colour(op.fill);
+                    cairo_fill(cr_);
+                }
+            } else if (op.filled) {
+                // The outline is stroked as an open path from the centre and
+                // back, which stays solid where the sector is narrower than
+                // the pen; a closed one would leave a hole there.
+                cairo_move_to(cr_, op.x1, op.y1);
                 cairo_arc(cr_, op.x1, op.y1, r, a0, a1);
-                cairo_close_path(cr_);
+                cairo_line_to(cr_, op.x1, op.y1);
                 set_colour(op.fill == Platform::kNoFill ? op.colour : op.fill);
                 cairo_fill_preserve(cr_);
                 set_colour(op.colour);
