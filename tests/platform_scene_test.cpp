@@ -97,6 +97,13 @@ const std::vector<PromptCase>& prompt_cases() {
          },
          "", "k"},
         {"key wait", "", [](PromptLoop& p) { p.WAIT_ANY_KEY(); }, "", "{Enter}"},
+        {"key wait after a text measured below the layout", "",
+         [](PromptLoop& p) {
+             p.A_S = fw::Str("∠ABC＝ﾀ1/2ﾀ");
+             p.MEASURE_TEXT();
+             p.WAIT_ANY_KEY();
+         },
+         "", "k"},
         {"number prompt",
          "",
          [](PromptLoop& p) {

@@ -212,6 +212,11 @@ void Canvas::draw(const Op& op) {
     // Only the layout region is ours; the letterbox stays background.
     cairo_rectangle(cr_, 0, 0, kLogicalWidth, kLogicalHeight);
     cairo_clip(cr_);
+    // The scene keeps no op wholly outside the layout; neither is one drawn.
+    if (!(op.bounds.x1 < kLogicalWidth && op.bounds.x2 > 0 && op.bounds.y1 < kLogicalHeight && op.bounds.y2 > 0)) {
+        cairo_restore(cr_);
+        return;
+    }
     // Nor does an op reach past the device pixels its bounds touch, so a box
     // over its bounds paints it over wholly at any size (the scene relies
     // on that to drop it).

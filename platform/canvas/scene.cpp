@@ -45,6 +45,8 @@ Rect arc_bounds(const Op& op, float h) {
 
 bool overlaps(const Rect& a, const Rect& b) { return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2; }
 
+constexpr Rect kLayout{0, 0, kLogicalWidth, kLogicalHeight};
+
 // Past this many pieces an op counts as not covered (kept, which is safe).
 constexpr int kCoverSplits = 64;
 
@@ -157,6 +159,12 @@ std::string Op::display_line() const {
 const Op& Scene::add(Op op) {
     op.serial = ++serial_;
     op.bounds = op_bounds(op);
+    if (!overlaps(op.bounds, kLayout)) {
+        // Nothing of it can be seen at any window size (a text measured
+        // below the layout, an empty text): not kept.
+        unseen_ = std::move(op);
+        return unseen_;
+    }
     if (op.kind == Op::Kind::Clear) {
         ops_.clear();
     } else if (op.kind == Op::Kind::Box) {

@@ -54,6 +54,7 @@ struct Op {
 class Scene {
 public:
     // Adds an operation and returns it (with its serial number and bounds).
+    // One that lies wholly outside the layout is not kept.
     const Op& add(Op op);
     // Everything drawn is gone (a clear, or a box over the whole layout).
     void reset();
@@ -72,6 +73,7 @@ private:
     void drop_covered(const Rect& cover);
 
     std::vector<Op> ops_;
+    Op unseen_;  // the last op added that lies wholly outside the layout
     std::uint64_t serial_ = 0;
     std::uint64_t generation_ = 0;
 };
