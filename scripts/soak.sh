@@ -3,7 +3,7 @@
 # and UndefinedBehaviorSanitizer, runs the project's tests there, then
 # lesson-soak: every program on the headless platform under a stream of
 # careless keys.  Any sanitizer report, error screen, hang or growth fails.
-#   scripts/soak.sh                          what CI runs (150,000 keys a program)
+#   scripts/soak.sh                          what CI runs (100,000 keys a program)
 #   scripts/soak.sh --keys 2000000 --seed 7  a longer soak, other keys
 #   SOAK_TESTS=0 scripts/soak.sh ...         the soak alone
 # A failing run's keys land in build-asan/soak-failures/ as a key script

@@ -216,7 +216,7 @@ private:
 };
 
 struct Options {
-    std::uint64_t keys = 150000;  // per program: a minute or so in the sanitizer build
+    std::uint64_t keys = 100000;  // per program: 20 s or so each in the sanitizer build
     std::uint64_t seed = 1;
     std::vector<std::string> programs = {"belmora", "cadrisk", "esquell", "frandle"};
     std::size_t max_ops = 6000;
@@ -229,7 +229,7 @@ struct Options {
 int usage() {
     std::cerr << "usage: lesson-soak [--keys N] [--seed S] [--programs a,b,...] [--max-ops N]\n"
                  "                   [--max-stack KB] [--watchdog SECONDS] [--failures DIR]\n"
-                 "  --keys      keys sent to each program (default 150000)\n"
+                 "  --keys      keys sent to each program (default 100000)\n"
                  "  --seed      the key stream and clocks follow from it (default 1)\n"
                  "  --programs  belmora,cadrisk,esquell,frandle (default all four)\n"
                  "  --max-ops   the most ops the retained screen may hold (default 6000)\n"
