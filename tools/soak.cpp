@@ -387,6 +387,7 @@ int main(int argc, char** argv) {
         std::printf("%-8s %8llu keys %5llu runs  most ops retained %5zu  deepest stack %5zu KB  %6.1f s\n",
                     program.c_str(), static_cast<unsigned long long>(t.keys), static_cast<unsigned long long>(t.runs),
                     t.most_ops, t.deepest / 1024, secs);
+        std::fflush(stdout);
     }
     const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("lesson-soak: %s in %.1f s (seed %llu)\n", failures ? "FAILED" : "passed", secs,

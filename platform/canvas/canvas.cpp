@@ -241,8 +241,8 @@ void Canvas::draw(const Op& op) {
         case Op::Kind::Box: {
             // Every device pixel the box's bounds touch, in its border
             // colour; the inside (half the pen in from the corners) in the
-            // fill.  Upright and whole pixels: a box
-            // paints out wholly whatever lies inside its bounds.
+            // fill.  Upright and in whole pixels, a box paints out wholly
+            // whatever lies inside its bounds.
             cairo_identity_matrix(cr_);
             if (bounds.valid) {
                 cairo_rectangle(cr_, bounds.x1, bounds.y1, bounds.x2 - bounds.x1, bounds.y2 - bounds.y1);
