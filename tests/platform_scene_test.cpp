@@ -89,6 +89,8 @@ const std::vector<PromptCase>& prompt_cases() {
         {"Frandle section 1 sub-menu, held Enter", "frandle", nullptr, "1{Enter}", "{Enter}"},
         {"Belmora section 1 sub-menu, out of range", "belmora", nullptr, "1{Enter}", "9{Enter}"},
         {"Belmora section 2 sub-menu, typing and clearing", "belmora", nullptr, "2{Enter}", "35{Backspace}0{Enter}"},
+        {"Cadrisk section 1 sub-menu, held Enter", "cadrisk", nullptr, "1{Enter}", "{Enter}"},
+        {"Esquell section 3 sub-menu, out of range", "esquell", nullptr, "3{Enter}", "11{Enter}"},
         {"next-step prompt", "", [](PromptLoop& p) { p.ASK_NEXT_STEP(); }, "", "2{Enter}"},
         {"key button", "",
          [](PromptLoop& p) {
