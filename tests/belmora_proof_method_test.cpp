@@ -328,7 +328,9 @@ TEST(BelmoraDrillFigures, PointsOfTheThreeFigures) {
     script.add("1{Enter}5{Enter}").problem("2").problem("2").problem("1").add("7{Enter}7{Enter}");
     Session s;
     run(s, script, {0, 0, 0.4f, 0, 0.7f, 0});
-    auto figure = [&](int p) { return s.screens.at(script.problems[static_cast<std::size_t>(p)]); };
+    auto figure = [&](int p) -> const std::vector<Op>& {
+        return s.screens.at(script.problems[static_cast<std::size_t>(p)]);
+    };
 
     const Op* kite = find_polyline(figure(0), {{1000, 160}, {840, 260}, {1000, 440}, {1160, 260}, {1000, 160}});
     ASSERT_NE(kite, nullptr);

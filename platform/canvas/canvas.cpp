@@ -54,6 +54,23 @@ constexpr FaceMetrics kGothic{"IPAGothic,IPAPGothic,DejaVu Sans", 0.88f, 1.0f, 0
 constexpr FaceMetrics kTimes{"Liberation Serif,DejaVu Serif,IPAGothic", 0.55f, 1.0f, 0.2f};
 constexpr FaceMetrics kMtExtra{"DejaVu Sans,IPAGothic", 0.55f, 1.0f, -0.12f};
 
+// How far each face's glyphs reach, in ems of the op's cell (y before the
+// face's dy shift): a one-byte character advances adv1, a two-byte one adv2;
+// the ink starts `left` before the first cell and ends `right` after the
+// last.  Measured on every character the lessons use, bold or not, at the
+// window sizes a test renders (hinting and emboldening reach a pixel
+// further); the italic slant leans right.
+struct GlyphReach {
+    float adv1, adv2, left, right, top, bottom;
+};
+constexpr GlyphReach kGothicReach[2] = {{0.5f, 1, 0, 0.08f, -0.07f, 1.03f}, {0.5f, 1, -0.06f, 0.24f, -0.07f, 1.03f}};
+constexpr GlyphReach kTimesReach[2] = {{1, 1, -0.12f, 0.16f, -0.15f, 1.13f}, {1, 1, -0.24f, 0.28f, -0.15f, 1.13f}};
+constexpr GlyphReach kMtExtraReach[2] = {{1, 1, -0.12f, 0.16f, -0.17f, 1.26f}, {1, 1, -0.24f, 0.28f, -0.17f, 1.26f}};
+// Beyond the reach, for the rounding of glyph images to device pixels.
+constexpr float kGlyphPad = 1;
+// Texts this far above or below the layout are not drawn at all.
+constexpr float kTextTop = -400, kTextBottom = kLogicalHeight + 200;
+
 }  // namespace
 
 const Rgb& palette(int colour) { return kPalette[static_cast<unsigned>(colour) & 15u]; }
@@ -82,6 +99,30 @@ std::string face_text(const Sjis& face, const Sjis& text) {
     return utf8;
 }
 
+Rect text_bounds(const Op& op) {
+    const Rect none{op.x1, op.y1, op.x1, op.y1};
+    if (op.text.empty() || op.y1 >= kTextBottom || op.y1 < kTextTop) return none;
+    const FaceMetrics& fm = face_metrics(op.font.face);
+    const float em_h = op.font.size * static_cast<float>(op.fb) * fm.kv;
+    const float em_w = op.font.size * static_cast<float>(op.fa) * fm.kh;
+    if (!(em_h > 0) || !(em_w > 0)) return none;
+    const GlyphReach* table = &fm == &kTimes ? kTimesReach : &fm == &kMtExtra ? kMtExtraReach : kGothicReach;
+    const GlyphReach& g = table[op.font.italic ? 1 : 0];
+    const std::string& b = op.text.bytes();
+    float cells = 0;
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        if (is_lead_byte(static_cast<unsigned char>(b[i])) && i + 1 < b.size()) {
+            cells += g.adv2;
+            ++i;
+        } else {
+            cells += g.adv1;
+        }
+    }
+    const float top = op.y1 + fm.dy * em_h;
+    return {op.x1 + g.left * em_w - kGlyphPad, top + g.top * em_h - kGlyphPad,
+            op.x1 + (cells + g.right) * em_w + kGlyphPad, top + g.bottom * em_h + kGlyphPad};
+}
+
 Canvas::Canvas(int width, int height) : width_(std::max(width, 1)), height_(std::max(height, 1)) {
     scale_ = std::min(static_cast<double>(width_) / kLogicalWidth, static_cast<double>(height_) / kLogicalHeight);
     off_x_ = (width_ - kLogicalWidth * scale_) / 2;
@@ -105,6 +146,21 @@ Canvas::~Canvas() {
     if (pango_) g_object_unref(pango_);
     if (cr_) cairo_destroy(cr_);
     if (surface_) cairo_surface_destroy(surface_);
+}
+
+Canvas::DeviceBox Canvas::device_box(const Rect& r) const {
+    DeviceBox d;
+    d.x1 = std::floor(off_x_ + r.x1 * scale_);
+    d.y1 = std::floor(off_y_ + r.y1 * scale_);
+    d.x2 = std::ceil(off_x_ + r.x2 * scale_);
+    d.y2 = std::ceil(off_y_ + r.y2 * scale_);
+    // Far outside the surface is as good as its edge (and keeps cairo's
+    // fixed-point coordinates in range).
+    const double lim = 4.0 * (width_ + height_) + 1024;
+    d.x1 = std::clamp(d.x1, -lim, lim), d.x2 = std::clamp(d.x2, -lim, lim);
+    d.y1 = std::clamp(d.y1, -lim, lim), d.y2 = std::clamp(d.y2, -lim, lim);
+    d.valid = std::isfinite(d.x1) && std::isfinite(d.y1) && std::isfinite(d.x2) && std::isfinite(d.y2);
+    return d;
 }
 
 void Canvas::paint_background(int colour) {
@@ -133,7 +189,7 @@ void Canvas::render(const Scene& scene) {
     auto it = std::upper_bound(ops.begin(), ops.end(), rendered_serial_,
                                [](std::uint64_t s, const Op& op) { return s < op.serial; });
     for (; it != ops.end(); ++it) {
-        Rect b = op_bounds(*it);
+        const Rect& b = it->bounds;
         dx1_ = std::min(dx1_, off_x_ + b.x1 * scale_ - 2);
         dy1_ = std::min(dy1_, off_y_ + b.y1 * scale_ - 2);
         dx2_ = std::max(dx2_, off_x_ + b.x2 * scale_ + 2);
@@ -156,6 +212,22 @@ void Canvas::draw(const Op& op) {
     // Only the layout region is ours; the letterbox stays background.
     cairo_rectangle(cr_, 0, 0, kLogicalWidth, kLogicalHeight);
     cairo_clip(cr_);
+    // The scene keeps no op wholly outside the layout; neither is one drawn.
+    if (!(op.bounds.x1 < kLogicalWidth && op.bounds.x2 > 0 && op.bounds.y1 < kLogicalHeight && op.bounds.y2 > 0)) {
+        cairo_restore(cr_);
+        return;
+    }
+    // Nor does an op reach past the device pixels its bounds touch, so a box
+    // over its bounds paints it over wholly at any size (the scene relies
+    // on that to drop it).
+    const DeviceBox bounds = device_box(op.bounds);
+    if (clip_to_bounds_ && bounds.valid) {
+        cairo_save(cr_);
+        cairo_identity_matrix(cr_);
+        cairo_rectangle(cr_, bounds.x1, bounds.y1, bounds.x2 - bounds.x1, bounds.y2 - bounds.y1);
+        cairo_restore(cr_);
+        cairo_clip(cr_);
+    }
     cairo_set_line_width(cr_, std::max(op.width, 1));
     cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
@@ -167,24 +239,29 @@ void Canvas::draw(const Op& op) {
             cairo_stroke(cr_);
             break;
         case Op::Kind::Box: {
-            double x = std::min(op.x1, op.x2), y = std::min(op.y1, op.y2);
-            double w = std::fabs(op.x2 - op.x1), h = std::fabs(op.y2 - op.y1);
-            // Boxes are upright: drawn without antialiasing, a clearing box
-            // covers every pixel that a box at the same place touched.
-            cairo_antialias_t aa = cairo_get_antialias(cr_);
-            cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
-            cairo_rectangle(cr_, x, y, w, h);
-            set_colour(op.fill == Platform::kNoFill ? op.colour : op.fill);
-            cairo_fill_preserve(cr_);
-            // A one-colour box has its border in that colour too (a little
-            // wider), so an erase covers the whole border of a bordered box
-            // drawn at the same place.
-            set_colour(op.colour);
-            if (op.fill == Platform::kNoFill) cairo_set_line_width(cr_, std::max(op.width, 1) + 2 / scale_);
-            cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
-            cairo_stroke(cr_);
-            cairo_new_path(cr_);
-            cairo_set_antialias(cr_, aa);
+            // Every device pixel the box's bounds touch, in its border
+            // colour; the inside (half the pen in from the corners) in the
+            // fill.  Upright and in whole pixels, a box paints out wholly
+            // whatever lies inside its bounds.
+            cairo_identity_matrix(cr_);
+            if (bounds.valid) {
+                cairo_rectangle(cr_, bounds.x1, bounds.y1, bounds.x2 - bounds.x1, bounds.y2 - bounds.y1);
+                set_colour(op.colour);
+                cairo_fill(cr_);
+            }
+            // The pixels whose centres lie inside, a centre on the edge
+            // counting as outside at the start and inside at the end.
+            const float h = static_cast<float>(std::max(op.width, 1)) / 2;
+            auto edge = [](double v) { return std::ceil(v - 0.5); };
+            const double ix1 = edge(off_x_ + (std::min(op.x1, op.x2) + h) * scale_);
+            const double iy1 = edge(off_y_ + (std::min(op.y1, op.y2) + h) * scale_);
+            const double ix2 = edge(off_x_ + (std::max(op.x1, op.x2) - h) * scale_);
+            const double iy2 = edge(off_y_ + (std::max(op.y1, op.y2) - h) * scale_);
+            if (op.fill != Platform::kNoFill && ix2 > ix1 && iy2 > iy1) {
+                cairo_rectangle(cr_, ix1, iy1, ix2 - ix1, iy2 - iy1);
+                set_colour(op.fill);
+                cairo_fill(cr_);
+            }
             break;
         }
         case Op::Kind::Circle: {
@@ -258,14 +335,14 @@ void Canvas::redraw_region(const std::vector<Op>& ops, std::size_t last) {
     // Painting a shape over its predecessor would keep the old colour in
     // the anti-aliased rim and, drawn again on every poll, change the pixels
     // a little each time (a frame presented on every poll).
-    Rect r = op_bounds(ops[last]);
+    const Rect& r = ops[last].bounds;
     cairo_save(cr_);
     cairo_rectangle(cr_, std::floor(off_x_ + r.x1 * scale_), std::floor(off_y_ + r.y1 * scale_),
                     std::ceil((r.x2 - r.x1) * scale_) + 2, std::ceil((r.y2 - r.y1) * scale_) + 2);
     cairo_clip(cr_);
     paint_background();
     for (std::size_t i = 0; i <= last; ++i) {
-        Rect b = op_bounds(ops[i]);
+        const Rect& b = ops[i].bounds;
         if (b.x2 < r.x1 || b.x1 > r.x2 || b.y2 < r.y1 || b.y1 > r.y2) continue;
         draw(ops[i]);
     }
@@ -302,7 +379,7 @@ PangoLayout* Canvas::layout_for(const Op& op, const FaceMetrics& fm, float em_h_
 void Canvas::draw_text(const Op& op) {
     if (op.text.empty()) return;
     // Text below the layout (measuring at y 1800) is never seen.
-    if (op.y1 >= kLogicalHeight + 200 || op.y1 < -400) return;
+    if (op.y1 >= kTextBottom || op.y1 < kTextTop) return;
     const FaceMetrics& fm = face_metrics(op.font.face);
     float em_h = op.font.size * static_cast<float>(op.fb) * fm.kv;
     float em_w = op.font.size * static_cast<float>(op.fa) * fm.kh;
