@@ -6,3 +6,6 @@ scripts/setup.sh
 scripts/build.sh
 cd build
 ctest --output-on-failure -j "$(nproc)"
+# The same tests and a soak of every program in the sanitizer build.
+cd ..
+scripts/soak.sh

@@ -80,10 +80,14 @@ private:
     };
     TextState save_text_state() const { return {JYOU, JYOUK, KAKKO, HROOT, TXM}; }
     void restore_text_state(const TextState& s);
+    // LLT = the width SHOW_TEXT gives A_S, laid out off the work area; X, Y
+    // and A_S kept, the text state as the layout leaves it.
+    void lay_out_off_screen();
+    // The width of a fraction part at (XT, YT) in fraction mode, laid out
+    // from `state`; the text state as the layout leaves it.
+    float measure_fraction_part(const Str& part, const TextState& state);
     // One character case of the math renderer for B_S at TX.
     void draw_math_character();
-    // The script l of Cadrisk is larger than that of the other programs.
-    bool large_script_l() const;
     // The key wait's and the key button's box with AA_S in it, then a key
     // into I_S; CCC1 and the pen width saved in CCC0 and DR.
     void show_prompt_box_and_wait(float x2, float text_x);
@@ -164,10 +168,6 @@ private:
     // The half-ellipse over a chord, shared by points on arcs and dotted arcs.
     void arc_frame();
     void arc_point(float theta);
-    // Two copies of the routines differ by program: the angle mark of Esquell
-    // folds its arc limits; Belmora and Esquell draw partial dotted arcs.
-    bool folds_arc_limits() const { return TITLE_S == "Esquell"; }
-    bool has_partial_arcs() const { return TITLE_S == "Esquell" || TITLE_S == "Belmora"; }
 
 public:
 };

@@ -1,11 +1,10 @@
 #include "framework/framework_base.h"
 
 #include <exception>
-#include <utility>
 
 namespace fw {
 
-FrameworkBase::FrameworkBase(Platform& platform, Str title) : platform_(platform), title_(std::move(title)) {}
+FrameworkBase::FrameworkBase(Platform& platform, const ProgramTraits& traits) : platform_(platform), traits_(traits) {}
 
 int FrameworkBase::run() {
     try {
@@ -44,7 +43,7 @@ void FrameworkBase::START_UP() {
     CCC1 = 4;
     KAIX = 1056;
     KAIY = 648;
-    TITLE_S = title_;
+    TITLE_S = Str(traits_.title);
     SAIGO = 23;
     F_SA.dim(40);
     F_A.dim(40);

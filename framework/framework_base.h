@@ -8,6 +8,7 @@
 #include <string>
 
 #include "framework/globals.h"
+#include "framework/program_traits.h"
 #include "platform/failure.h"
 #include "platform/platform.h"
 #include "platform/text_ops.h"
@@ -22,7 +23,7 @@ struct BackToMainMenu {};
 
 class FrameworkBase : public Globals {
 public:
-    explicit FrameworkBase(Platform& platform, Str title);
+    FrameworkBase(Platform& platform, const ProgramTraits& traits);
     virtual ~FrameworkBase() = default;
     FrameworkBase(const FrameworkBase&) = delete;
     FrameworkBase& operator=(const FrameworkBase&) = delete;
@@ -32,6 +33,7 @@ public:
     int run();
 
     Platform& platform() { return platform_; }
+    const ProgramTraits& traits() const { return traits_; }
 
     // How many times the run loop has entered MAIN_MENU.
     std::uint64_t main_menu_entries() const { return menu_entries_; }
@@ -86,7 +88,7 @@ protected:
 private:
     int colour_arg(float c, std::source_location where);
 
-    Str title_;
+    ProgramTraits traits_;
     std::uint64_t menu_entries_ = 0;
 };
 

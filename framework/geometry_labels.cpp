@@ -37,7 +37,7 @@ void Framework::PLACE_ANGLE_LABEL() {
 void Framework::DRAW_ANGLE_MARK() {
     COMPUTE_ANGLE_RAYS();
     if (HONSU > 6) HONSU = 1;
-    if (folds_arc_limits()) {
+    if (traits().folds_arc_limits) {
         // A ray a hair off the rightward level gives a limit a hair outside
         // 0..1; this copy brings it back.
         if (HH2 < 0) HH2 = HH2 + 1;
@@ -152,11 +152,11 @@ void Framework::DRAW_DOTTED_ARC() {
     if (HOUKOU > 0) {
         D1 = 180;
         D2 = 360;
-        if (has_partial_arcs() && NAKA > 0) D2 = 180 + NAKA;
+        if (traits().partial_arcs && NAKA > 0) D2 = 180 + NAKA;
     } else {
         D1 = 0;
         D2 = 180;
-        if (has_partial_arcs() && HOUKOU < 0 && NAKA > 0) D2 = NAKA;
+        if (traits().partial_arcs && HOUKOU < 0 && NAKA > 0) D2 = NAKA;
     }
     II = D1;
     do {
@@ -179,7 +179,7 @@ void Framework::DRAW_DOTTED_ARC() {
     ITI = HOUKOU;
     PLACE_ANGLE_LABEL();
     AAA_S = Str();
-    if (has_partial_arcs()) NAKA = 0;
+    if (traits().partial_arcs) NAKA = 0;
 }
 
 }  // namespace fw

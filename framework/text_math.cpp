@@ -14,7 +14,6 @@ struct MathChars {
     Str degree{"°"}, times_sign{"×"}, divide{"÷"}, plus_minus{"±"}, root{"√"};
     Str amp{"&"}, dot{"."}, apostrophe{"'"}, open{"("}, close{")"}, equals{"="};
     Str a{"a"}, x{"x"}, c{"c"}, l{"l"}, minus{"-"}, plus{"+"}, space{" "};
-    Str cadrisk{"Cadrisk"};
 };
 const MathChars& mc() {
     static const MathChars m;
@@ -30,9 +29,6 @@ void Framework::restore_text_state(const TextState& s) {
     HROOT = s.hroot;
     TXM = s.txm;
 }
-
-// Cadrisk sets its script l larger; the program is known by its title.
-bool Framework::large_script_l() const { return TITLE_S == mc().cadrisk; }
 
 void Framework::SHOW_TEXT() {
     const MathChars& m = mc();
@@ -196,7 +192,7 @@ void Framework::draw_math_character() {
     } else if (B_S == m.l) {
         PF_SET_FONT_NAME(m.mt_extra);
         PF_SET_FONT_BOLD(-1);
-        if (!large_script_l()) {
+        if (!traits().large_script_l) {
             PF_SET_FONT_SIZE(16);
             glyph(0, 0, 6, 3, 32);
         } else if (BUN == 1) {
@@ -256,19 +252,28 @@ void Framework::DRAW_FRACTION() {
     // Each part is measured in the text state in which it will be drawn:
     // the denominator, drawn first, in the state on entry; the numerator in
     // the state the denominator's drawing leaves (laid out off-screen here).
+    // Only the root state runs on through the measuring passes, numerator
+    // first: the last root mark of the parts decides the overline across the
+    // bar.  The widths do not depend on it.
     const TextState entry = save_text_state();
     HAN = 32;
-    X = XT, Y = YT, A_S = RTASKAI2_S, BUN = 1;
-    MEASURE_TEXT();
-    TBBO = LLT;
     X = 0, Y = 1800, A_S = RTASKAI2_S, BUN = 1;
     DRAW_MATH_TEXT();
-    X = XT, Y = YT, A_S = RTASKAI1_S, BUN = 1;
-    MEASURE_TEXT();
-    TBSI = LLT;
+    TextState numerator_state = save_text_state();
+    numerator_state.hroot = entry.hroot;
+    TBSI = measure_fraction_part(RTASKAI1_S, numerator_state);
+    TextState denominator_state = entry;
+    denominator_state.hroot = HROOT;
+    TBBO = measure_fraction_part(RTASKAI2_S, denominator_state);
+    const float measured_root = HROOT;
+    restore_text_state(entry);
+    // A large root the passes leave open stays open for the parts and after
+    // the fraction.  Any other root state they leave is not carried into the
+    // drawing: a root sign of the numerator would draw its overline over the
+    // denominator, which is drawn first.
+    if (measured_root == 22) HROOT = 22;
     LLT = TBBO;
     BUN = 0;
-    restore_text_state(entry);
 
     NAGA = TBSI >= TBBO ? TBSI : TBBO;
     TBSI1 = (NAGA - TBSI) / 2;
@@ -278,7 +283,7 @@ void Framework::DRAW_FRACTION() {
     BSEN = YT + 25;
     PF_LINE(XT, BSEN, 1, NAGA, 0, CCC1);
     PF_SET_DRAW_WIDTH(DR);
-    if (HROOT == 22) {
+    if (measured_root == 22) {
         PF_SET_DRAW_WIDTH(3);
         PF_LINE(XT, YT - 14, 1, NAGA, 0, CCC1);
         PF_SET_DRAW_WIDTH(DR);
@@ -298,13 +303,18 @@ void Framework::DRAW_FRACTION() {
 }
 
 void Framework::MEASURE_TEXT() {
+    // It leaves the text state as it found it, so that the text is then
+    // drawn exactly as it was measured.
+    const TextState state = save_text_state();
+    lay_out_off_screen();
+    restore_text_state(state);
+}
+
+void Framework::lay_out_off_screen() {
     // Measurements nest (a stacked fraction is measured inside a
-    // measurement), so each call keeps its own caller's values; and it
-    // leaves the text state as it found it, so that the text is then drawn
-    // exactly as it was measured.
+    // measurement), so each call keeps its own caller's values.
     const float saved_x = X, saved_y = Y;
     const Str saved_a = A_S;
-    const TextState state = save_text_state();
     XX1 = X;
     YY1 = Y;
     X = 0;
@@ -316,7 +326,13 @@ void Framework::MEASURE_TEXT() {
     X = saved_x;
     Y = saved_y;
     A_S = saved_a;
+}
+
+float Framework::measure_fraction_part(const Str& part, const TextState& state) {
     restore_text_state(state);
+    X = XT, Y = YT, A_S = part, BUN = 1;
+    lay_out_off_screen();
+    return LLT;
 }
 
 void Framework::STRIP_SPACES() {

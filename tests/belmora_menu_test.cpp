@@ -24,7 +24,6 @@ const char* const kSectionOneAim = "角の二等分線の証明から証明の�
 // As drawn: the prompts write digits full-width, and the lesson text does
 // not draw its one-byte blanks.
 const char* const kSubMenu = "①作図　②証明の筋道　③仮定と結論　④問１　⑤ドリル１　⑥ドリル２　⑦終了";
-const char* const kKeyWait = "何かキーを押して下さい。";
 
 bool is_box(const Op& op, float x1, float y1, float x2, float y2) {
     return op.kind == Op::Kind::Box && op.x1 == x1 && op.y1 == y1 && op.x2 == x2 && op.y2 == y2;
@@ -192,14 +191,15 @@ TEST(BelmoraSubMenu, KeyWaitsOfEachItem) {
                            "7{Enter}7{Enter}x";
         auto r = run_program("belmora", keys);
         EXPECT_EQ(r.platform->keys_left(), 1u) << item.number;
-        for (int w = 0; w < item.waits; ++w) {
-            const auto& s = r.screens.at(4 + w);
-            EXPECT_TRUE(shows(s, kKeyWait)) << item.number << " wait " << w;
-            EXPECT_FALSE(shows(s, kSubMenu)) << item.number << " wait " << w;
+        // The four keys of the two choices, the item's keys, then the menus'.
+        EXPECT_EQ(r.lesson_keys(), item.waits) << item.number;
+        for (std::size_t k = 0; k < r.key_at_menu.size(); ++k) {
+            const bool item_key = k >= 4 && k < 4 + static_cast<std::size_t>(item.waits);
+            EXPECT_EQ(r.key_at_menu[k], !item_key) << item.number << " key " << k;
         }
+        for (int w = 0; w < item.waits; ++w) EXPECT_FALSE(shows(r.screens.at(4 + w), kSubMenu)) << item.number;
         const auto& last = r.screens.at(4 + item.waits);
         EXPECT_TRUE(shows(last, kSubMenu)) << item.number;
-        EXPECT_FALSE(shows(last, kKeyWait)) << item.number;
         for (const auto& op : last) EXPECT_FALSE(is_whole_clear(op)) << item.number;
     }
 }
@@ -230,16 +230,16 @@ TEST(BelmoraMainMenu, RoundTripsDoNotGrowTheStack) {
     }
     script += "7{Enter}";
 
-    pf::HeadlessPlatform platform;
-    platform.type(script);
-    lessons::Belmora program(platform);
     std::vector<std::uintptr_t> depth;
-    platform.on_key([&depth](const pf::Sjis&) {
+    testing_support::RunOptions options;
+    options.keep_ops = false;
+    options.at_key = [&depth](fw::Framework&) {
         int here = 0;
         depth.push_back(reinterpret_cast<std::uintptr_t>(&here));
-    });
-    EXPECT_EQ(program.run(), 0);
-    EXPECT_EQ(platform.keys_left(), 0u);
+    };
+    auto r = testing_support::run_session_of<lessons::Belmora>(script, options);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.keys_left(), 0u);
     ASSERT_GE(depth.size(), trip_end.back());
     // The deepest point of the first six trips against that of the last six
     // (the same items in the same order).
@@ -252,7 +252,7 @@ TEST(BelmoraMainMenu, RoundTripsDoNotGrowTheStack) {
     };
     int last_round = (kTrips / 6 - 1) * 6;
     EXPECT_EQ(deepest(0, 5), deepest(last_round, last_round + 5));
-    EXPECT_GT(program.main_menu_entries(), static_cast<std::uint64_t>(kTrips));
+    EXPECT_GT(r.program->main_menu_entries(), static_cast<std::uint64_t>(kTrips));
 }
 
 }  // namespace

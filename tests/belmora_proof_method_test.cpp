@@ -11,12 +11,15 @@
 #include "support/test_support.h"
 
 using pf::Op;
+using testing_support::count_ops;
+using testing_support::find_circle;
+using testing_support::has_text;
+using testing_support::near;
 using testing_support::shows;
 using testing_support::texts_of;
 
 namespace {
 
-const char* const kKeyWait = "何かキーを押して下さい。";
 const char* const kNextStep = "次のステップは１を入力。";
 const char* const kSubMenu = "①作図　②証明の筋道　③仮定と結論　④問１　⑤ドリル１　⑥ドリル２　⑦終了";
 
@@ -52,28 +55,22 @@ struct State {
     float last, t1, t2, t3;
 };
 
-struct Session {
-    pf::HeadlessPlatform platform;
-    std::vector<std::vector<Op>> screens;  // screens[i]: drawn before key i+1
-    std::vector<State> at_key;             // the drill state when key i+1 came
-    std::size_t keys_left = 0;
-    int status = -1;
+// A session with the drill state kept at every key.
+struct Session : testing_support::Run {
+    std::vector<State> at_key;  // the drill state when key i+1 came
 };
 
 void run(Session& s, const Script& script, const std::vector<float>& randoms = {},
          const std::string& time = "12:00:00", bool keep_ops = true) {
-    s.platform.type(script.keys);
-    s.platform.set_time(time);
-    for (float v : randoms) s.platform.queue_random(v);
-    s.platform.keep_display_list(keep_ops);
-    Probe program(s.platform);
-    s.platform.on_key([&](const pf::Sjis&) {
-        if (keep_ops) s.screens.push_back(s.platform.take_ops());
+    testing_support::RunOptions options;
+    options.time = time;
+    options.randoms = randoms;
+    options.keep_ops = keep_ops;
+    options.at_key = [&s](fw::Framework& p) {
+        const auto& program = static_cast<Probe&>(p);
         s.at_key.push_back({program.last_problem(), program.T_A(1), program.T_A(2), program.T_A(3)});
-    });
-    s.status = program.run();
-    s.platform.on_key(nullptr);
-    s.keys_left = s.platform.keys_left();
+    };
+    static_cast<testing_support::Run&>(s) = testing_support::run_session_of<Probe>(script.keys, options);
 }
 
 // Everything drawn from screen `from` up to screen `to` (exclusive).
@@ -83,14 +80,6 @@ std::vector<Op> ops_between(const Session& s, std::size_t from, std::size_t to) 
         all.insert(all.end(), s.screens[i].begin(), s.screens[i].end());
     }
     return all;
-}
-
-bool near(float a, float b, float tolerance) { return std::fabs(a - b) <= tolerance; }
-
-int count_ops(const std::vector<Op>& ops, const std::function<bool(const Op&)>& is) {
-    int n = 0;
-    for (const auto& op : ops) n += is(op) ? 1 : 0;
-    return n;
 }
 
 bool has_line(const std::vector<Op>& ops, float x1, float y1, float x2, float y2, int colour, float tol = 0.02f) {
@@ -106,23 +95,6 @@ bool has_circle(const std::vector<Op>& ops, float x, float y, float r, int colou
                return op.kind == Op::Kind::Circle && op.colour == colour && op.filled == filled &&
                       near(op.x1, x, tol) && near(op.y1, y, tol) && near(op.r, r, tol);
            }) > 0;
-}
-
-const Op* find_circle(const std::vector<Op>& ops, float x, float y, float r, float tol = 0.02f) {
-    for (const auto& op : ops) {
-        if (op.kind == Op::Kind::Circle && near(op.x1, x, tol) && near(op.y1, y, tol) && near(op.r, r, tol)) {
-            return &op;
-        }
-    }
-    return nullptr;
-}
-
-bool has_text(const std::vector<Op>& ops, const std::string& first_char, float x, float y, int colour,
-              float tol = 0.02f) {
-    for (const auto& t : texts_of(ops)) {
-        if (t.text == first_char && near(t.x, x, tol) && near(t.y, y, tol) && t.colour == colour) return true;
-    }
-    return false;
 }
 
 const Op* find_polyline(const std::vector<Op>& ops, const std::vector<pf::Point>& pts, float tol = 0.02f) {
@@ -156,7 +128,7 @@ bool is_whole_clear(const Op& op) {
 TEST(BelmoraBisector, ConstructionKeyByKey) {
     Session s;
     run(s, Script().add("1{Enter}1{Enter}kkkkkk7{Enter}7{Enter}x"));
-    EXPECT_EQ(s.keys_left, 1u);
+    EXPECT_EQ(s.keys_left(), 1u);
     // screens[4] is the entry, screens[4 + k] what key k revealed.
     const auto& entry = s.screens.at(4);
     EXPECT_TRUE(has_line(entry, 560, 129.45f, 368, 462, 0));
@@ -214,7 +186,7 @@ TEST(BelmoraBisector, ConstructionKeyByKey) {
 TEST(BelmoraBisector, CourseFigureMarksAndWipe) {
     Session s;
     run(s, Script().add("1{Enter}2{Enter}" + std::string(23, 'k') + "7{Enter}7{Enter}x"));
-    EXPECT_EQ(s.keys_left, 1u);
+    EXPECT_EQ(s.keys_left(), 1u);
     auto at = [&](int key) -> const std::vector<Op>& { return s.screens.at(4 + static_cast<std::size_t>(key)); };
 
     const auto& entry = at(0);
@@ -305,7 +277,7 @@ TEST(BelmoraBisector, CourseTwiceShowsTheSameFirstScreen) {
 TEST(BelmoraHypothesis, FigureMarksAndClosingLine) {
     Session s;
     run(s, Script().add("1{Enter}3{Enter}kkkkkkkk7{Enter}7{Enter}x"));
-    EXPECT_EQ(s.keys_left, 1u);
+    EXPECT_EQ(s.keys_left(), 1u);
     auto at = [&](int key) -> const std::vector<Op>& { return s.screens.at(4 + static_cast<std::size_t>(key)); };
     EXPECT_TRUE(has_line(at(0), 1010.0f, 191.59f, 810, 538, 0, 0.06f));
     EXPECT_TRUE(has_line(at(0), 1113.11f, 363.0f, 935.0f, 321.49f, 0, 0.06f));  // C to A
@@ -324,13 +296,13 @@ TEST(BelmoraHypothesis, FigureMarksAndClosingLine) {
     EXPECT_TRUE(has_text(at(7), "結", 38, 480, 3));
     EXPECT_TRUE(has_text(at(8), "教", 40, 590, 7));
     EXPECT_TRUE(shows(at(8), kSubMenu));
-    EXPECT_FALSE(shows(at(8), kKeyWait));
+    EXPECT_TRUE(s.key_at_menu.at(4 + 8));
 }
 
 TEST(BelmoraAnswers, RowsAndTheirLabels) {
     Session s;
     run(s, Script().add("1{Enter}4{Enter}kkkkkk7{Enter}7{Enter}x"));
-    EXPECT_EQ(s.keys_left, 1u);
+    EXPECT_EQ(s.keys_left(), 1u);
     auto all = ops_between(s, 4, 11);
     EXPECT_TRUE(has_text(all, "教", 114, 30, 3));
     for (float y : {110.0f, 240.0f, 370.0f}) {
@@ -356,7 +328,9 @@ TEST(BelmoraDrillFigures, PointsOfTheThreeFigures) {
     script.add("1{Enter}5{Enter}").problem("2").problem("2").problem("1").add("7{Enter}7{Enter}");
     Session s;
     run(s, script, {0, 0, 0.4f, 0, 0.7f, 0});
-    auto figure = [&](int p) { return s.screens.at(script.problems[static_cast<std::size_t>(p)]); };
+    auto figure = [&](int p) -> const std::vector<Op>& {
+        return s.screens.at(script.problems[static_cast<std::size_t>(p)]);
+    };
 
     const Op* kite = find_polyline(figure(0), {{1000, 160}, {840, 260}, {1000, 440}, {1160, 260}, {1000, 160}});
     ASSERT_NE(kite, nullptr);
@@ -410,7 +384,7 @@ TEST(BelmoraDrills, ScriptedSequenceAndRangeAtTheTop) {
          pf::kRandomMax, pf::kRandomMax,  // property drill: 12
          kAlmostOne, kAlmostOne,    // 12 again: drawn anew
          0, kAlmostOne});           // figure 1, variant 4: 4
-    EXPECT_EQ(s.keys_left, 1u);
+    EXPECT_EQ(s.keys_left(), 1u);
     EXPECT_EQ(problems_shown(s, script), (std::vector<float>{1, 4, 6, 2, 12, 4}));
     for (std::size_t k : script.problems) {
         const State& st = s.at_key.at(k);
@@ -432,7 +406,7 @@ TEST(BelmoraDrills, NoRepeatAcrossBothDrillsAndReentry) {
     script.add("7{Enter}7{Enter}x");
     Session s;
     run(s, script, {0.5f, 0, 0, 0.5f, 0, 0, 0, 0, 0.5f, 0.5f, 0.5f, 0.5f, 0, 0});
-    EXPECT_EQ(s.keys_left, 1u);
+    EXPECT_EQ(s.keys_left(), 1u);
     EXPECT_EQ(problems_shown(s, script), (std::vector<float>{3, 1, 4, 1}));
 }
 
@@ -450,7 +424,7 @@ TEST(BelmoraDrills, NeverTheSameProblemTwiceInARow) {
     for (const char* time : {"00:00:00", "12:34:56", "23:59:59"}) {
         Session s;
         run(s, script, {}, time, false);
-        EXPECT_EQ(s.keys_left, 1u) << time;
+        EXPECT_EQ(s.keys_left(), 1u) << time;
         auto shown = problems_shown(s, script);
         for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_NE(shown[i], shown[i - 1]) << time << " #" << i;
         for (std::size_t i = 0; i < shown.size(); ++i) {
@@ -478,13 +452,14 @@ TEST(BelmoraDrills, KeyWaitsAndLeaving) {
             script.add("7{Enter}7{Enter}x");
             Session s;
             run(s, script);
-            EXPECT_EQ(s.keys_left, 1u) << drill << " «" << e.typed << "»";
+            EXPECT_EQ(s.keys_left(), 1u) << drill << " «" << e.typed << "»";
             std::size_t first = script.problems[0];
-            for (std::size_t w = 0; w < 3; ++w) EXPECT_TRUE(shows(s.screens.at(first + w), kKeyWait)) << w;
+            for (std::size_t w = 0; w < 3; ++w) EXPECT_FALSE(s.key_at_menu.at(first + w)) << w;
             EXPECT_TRUE(shows(s.screens.at(first + 3), kNextStep));
             const auto& after = s.screens.at(first + 3 + std::string(e.typed).size() + 1);
             EXPECT_EQ(shows(after, kSubMenu), e.leaves) << drill << " «" << e.typed << "»";
-            EXPECT_EQ(shows(after, kKeyWait), !e.leaves) << drill << " «" << e.typed << "»";
+            EXPECT_EQ(s.key_at_menu.at(first + 3 + std::string(e.typed).size() + 1), e.leaves)
+                << drill << " «" << e.typed << "»";
             EXPECT_FALSE(shows(after, "エラー")) << e.typed;
         }
     }

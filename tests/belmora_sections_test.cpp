@@ -21,7 +21,7 @@ using pf::Op;
 class SectionsProbe : public lessons::BelmoraSections {
 public:
     SectionsProbe(pf::Platform& p, int section, std::uint64_t entries = 1)
-        : BelmoraSections(p, fw::Str("Belmora")), section_(section), entries_(entries) {}
+        : BelmoraSections(p, fw::kBelmora), section_(section), entries_(entries) {}
 
 protected:
     void MAIN_MENU() override {
@@ -29,10 +29,10 @@ protected:
             for (;;) PF_INKEY();
         }
         switch (section_) {
-            case 2: GROUNDS_SECTION(); break;
-            case 3: ELEMENTARY_PROBLEMS_SECTION(); break;
-            case 4: CHAPTER_PROBLEMS_A_SECTION(); break;
-            case 5: CHAPTER_PROBLEMS_B_SECTION(); break;
+            case 2: run_section(GROUNDS_SECTION); break;
+            case 3: run_section(ELEMENTARY_PROBLEMS_SECTION); break;
+            case 4: run_section(CHAPTER_PROBLEMS_A_SECTION); break;
+            case 5: run_section(CHAPTER_PROBLEMS_B_SECTION); break;
         }
     }
 
@@ -41,34 +41,19 @@ private:
     std::uint64_t entries_;
 };
 
-struct Session {
-    pf::HeadlessPlatform platform;
-    std::unique_ptr<SectionsProbe> program;
-    std::vector<Op> ops;
-    int status = -1;
+// A section entered straight from the first `entries` main-menu entries.
+struct Session : testing_support::Run {
+    std::vector<Op> ops;  // everything drawn
 
-    // Runs `section` on the key script until the keys run out.
-    Session(int section, const std::string& keys, std::uint64_t entries = 1) {
-        platform.type(keys);
-        platform.keep_display_list(true);
-        program = std::make_unique<SectionsProbe>(platform, section, entries);
-        status = program->run();
-        ops = platform.take_ops();
-    }
+    Session(int section, const std::string& keys, std::uint64_t entries = 1,
+            const testing_support::RunOptions& options = {})
+        : Run(testing_support::run_session(
+              [=](pf::Platform& p) { return std::make_unique<SectionsProbe>(p, section, entries); }, keys,
+              options)),
+          ops(all_ops()) {}
     // Returns to the main menu so far (the first entry is the start).
     std::uint64_t returns() const { return program->main_menu_entries() - 1; }
-    int key_waits() const {
-        int n = 0;
-        for (const auto& op : ops)
-            if (op.kind == Op::Kind::Box && op.x1 == 96 && op.y1 == 657 && op.colour == 13) ++n;
-        return n;
-    }
-    int count(const std::string& utf8) const {
-        const std::string all = testing_support::joined_text(ops);
-        int n = 0;
-        for (auto at = all.find(utf8); at != std::string::npos; at = all.find(utf8, at + 1)) ++n;
-        return n;
-    }
+    int count(const std::string& utf8) const { return testing_support::count_text(ops, utf8); }
     float x(int slot) { return program->X_A(static_cast<float>(slot)); }
     float y(int slot) { return program->Y_A(static_cast<float>(slot)); }
 };
@@ -96,7 +81,7 @@ TEST(BelmoraSubMenus, OutOfRangeAsksAgainAndTheLastItemReturns) {
         EXPECT_EQ(s.status, 0);
         EXPECT_EQ(s.returns(), 1u);
         EXPECT_EQ(s.count(m.end_label), 7);
-        EXPECT_EQ(s.key_waits(), 0);
+        EXPECT_EQ(s.lesson_keys(), 0);
     }
 }
 
@@ -112,7 +97,7 @@ TEST(BelmoraSubMenus, AimsScreenOncePerEntryOfSectionTwo) {
 TEST(BelmoraSubMenus, FractionsInRangeChooseAnItem) {
     // 3/2 in section 3 is item 2 (eleven waits); 11/2 in section 2 is 6.
     Session three(3, choose("3/2") + keys(11) + choose("3"));
-    EXPECT_EQ(three.key_waits(), 11);
+    EXPECT_EQ(three.lesson_keys(), 11);
     EXPECT_EQ(three.returns(), 1u);
     Session two(2, choose("11/2"));
     EXPECT_EQ(two.returns(), 1u);
@@ -146,7 +131,7 @@ TEST(BelmoraSections, KeyWaitsOfEveryItem) {
         SCOPED_TRACE(std::to_string(c.section) + "/" + std::to_string(c.item));
         const SectionMenu& m = kMenus[c.section - 2];
         Session s(c.section, choose(std::to_string(c.item)) + keys(c.waits) + choose(std::to_string(m.last)));
-        EXPECT_EQ(s.key_waits(), c.waits);
+        EXPECT_EQ(s.lesson_keys(), c.waits);
         EXPECT_EQ(s.returns(), 1u);
         EXPECT_EQ(s.count(m.end_label), 2);
         // One key short: the item is still waiting when the keys run out.
@@ -158,7 +143,7 @@ TEST(BelmoraSections, KeyWaitsOfEveryItem) {
 TEST(BelmoraSections, PupilsProofsLeaveTheMidpointLessonItsWaits) {
     // Both pupils' proofs, then the midpoint lesson: its two inner waits stay.
     Session s(2, choose("4") + keys(12) + choose("5") + keys(7) + choose("3") + keys(15) + choose("6"));
-    EXPECT_EQ(s.key_waits(), 12 + 7 + 15);
+    EXPECT_EQ(s.lesson_keys(), 12 + 7 + 15);
     EXPECT_EQ(s.returns(), 1u);
     EXPECT_EQ(s.program->NASI, 0);
 }
@@ -290,17 +275,15 @@ TEST(BelmoraScreens, WriteEveryScreenWhenAsked) {
         const std::filesystem::path out =
             std::filesystem::path(dir) / ("s" + std::to_string(c.section) + "_" + std::to_string(c.item));
         std::filesystem::create_directories(out);
-        pf::HeadlessPlatform platform;
-        platform.type(choose(std::to_string(c.item)) + keys(c.waits) + "1");
-        SectionsProbe program(platform, c.section);
         int shot = 0;
-        platform.on_key([&](const pf::Sjis&) {
+        testing_support::RunOptions options;
+        options.keep_ops = false;
+        options.at_key = [&](fw::Framework& program) {
             char name[16];
             std::snprintf(name, sizeof name, "%03d.png", ++shot);
-            platform.write_png((out / name).string());
-        });
-        program.run();
-        platform.on_key(nullptr);
+            static_cast<pf::HeadlessPlatform&>(program.platform()).write_png((out / name).string());
+        };
+        Session(c.section, choose(std::to_string(c.item)) + keys(c.waits) + "1", 1, options);
     }
 }
 

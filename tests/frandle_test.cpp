@@ -32,11 +32,6 @@ std::string visible_joined(const std::vector<Op>& ops) {
     return s;
 }
 
-std::vector<Op> all_ops(const ProgramRun& r) {
-    std::vector<Op> out;
-    for (const auto& s : r.screens) out.insert(out.end(), s.begin(), s.end());
-    return out;
-}
 
 // How often a single character is drawn at a place.
 int count_char(const std::vector<Op>& ops, const char* ch, float x, float y) {
@@ -53,9 +48,8 @@ int count_substr(const std::string& hay, const std::string& needle) {
     return n;
 }
 
-// The first character of the key-wait prompt, of the menu heading and of
-// each sub-menu's line of items.
-int key_waits(const std::vector<Op>& ops) { return count_char(ops, "何", 128, 666); }
+// The first character of the menu heading and of each sub-menu's line of
+// items.
 int menus_drawn(const std::vector<Op>& ops) { return count_char(ops, "＜", 264, 30); }
 int item_lines_drawn(const std::vector<Op>& ops) { return count_char(ops, "①", 16, 666); }
 
@@ -95,7 +89,7 @@ TEST_P(MainMenuEntry, DoesWhatTheNumberChooses) {
     // The trailing key is left over only when the program ended by itself.
     ProgramRun r = run_program("frandle", std::string(e.typed) + "{Enter}x");
     ASSERT_EQ(r.status, 0);
-    auto ops = all_ops(r);
+    auto ops = r.all_ops();
     std::string text = visible_joined(ops);
     EXPECT_EQ(text.find("エラー"), std::string::npos);
     int aims1 = count_substr(text, kAims1), aims2 = count_substr(text, kAims2);
@@ -124,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, MainMenuEntry, ::testing::ValuesIn(kMenuEntrie
 
 TEST(FrandleMainMenu, PanelHeadingAndRows) {
     ProgramRun r = run_program("frandle", "");
-    auto texts = visible_texts(all_ops(r));
+    auto texts = visible_texts(r.all_ops());
     auto at = [&](float x, float y, int colour) {
         std::string s;
         for (const auto& t : texts) {
@@ -137,7 +131,7 @@ TEST(FrandleMainMenu, PanelHeadingAndRows) {
     EXPECT_EQ(at(44, 240, 13), "3　");
     EXPECT_EQ(at(44, 300, 15), "4　終了");
     bool panel = false;
-    for (const auto& op : all_ops(r)) {
+    for (const auto& op : r.all_ops()) {
         panel |= op.kind == Op::Kind::Box && op.x1 == 22 && op.y1 == 10 && op.x2 == 1342 && op.y2 == 610 &&
                  op.colour == 15 && op.fill == 10;
     }
@@ -173,7 +167,7 @@ class SubMenu : public ::testing::TestWithParam<SubMenuCase> {};
 TEST_P(SubMenu, RangeAndWayBack) {
     const SubMenuCase& c = GetParam();
     ProgramRun r = run_program("frandle", c.keys);
-    auto ops = all_ops(r);
+    auto ops = r.all_ops();
     std::string text = visible_joined(ops);
     EXPECT_EQ(item_lines_drawn(ops), c.item_lines);
     EXPECT_EQ(menus_drawn(ops), c.menus);
@@ -229,14 +223,16 @@ TEST_P(Item, KeyWaitsAndBackToItsSubMenu) {
     std::string keys = std::to_string(c.section) + "{Enter}" + std::to_string(c.item) + "{Enter}" +
                        std::string(static_cast<std::size_t>(c.waits), 'x');
     ProgramRun r = run_program("frandle", keys);
-    auto ops = all_ops(r);
-    EXPECT_EQ(key_waits(ops), c.waits);
+    auto ops = r.all_ops();
+    // Every key after the two choices was the item's, and it has come back
+    // to its sub-menu.
+    EXPECT_EQ(r.lesson_keys(), c.waits);
     EXPECT_EQ(visible_joined(ops).find("エラー"), std::string::npos);
     // After the last key: the closing of the item and the line of items,
     // with no clear in between.
     const auto& last = r.screens.back();
     EXPECT_EQ(item_lines_drawn(last), 1);
-    EXPECT_EQ(key_waits(last), 0);
+    EXPECT_TRUE(r.ended_at_menu);
     for (const auto& op : last) EXPECT_FALSE(full_clear(op));
     EXPECT_EQ(menus_drawn(ops), 1);
     std::string closing;

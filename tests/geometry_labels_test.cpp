@@ -16,7 +16,7 @@ using pf::Op;
 
 class Fig : public fw::Framework {
 public:
-    Fig(pf::HeadlessPlatform& p, const char* title) : fw::Framework(p, fw::Str(title)) {
+    Fig(pf::HeadlessPlatform& p, const fw::ProgramTraits& program) : fw::Framework(p, program) {
         START_UP();
         p.take_ops();
     }
@@ -26,7 +26,7 @@ protected:
 };
 
 struct Fixture {
-    explicit Fixture(const char* title) : f(platform, title) {}
+    explicit Fixture(const fw::ProgramTraits& program) : f(platform, program) {}
     pf::HeadlessPlatform platform;
     Fig f;
 
@@ -60,7 +60,7 @@ struct Fixture {
 };
 
 struct LabelTest : ::testing::Test, Fixture {
-    LabelTest() : Fixture("Cadrisk") {}
+    LabelTest() : Fixture(fw::kCadrisk) {}
 };
 
 constexpr float kTol = 0.02f;
@@ -177,13 +177,13 @@ TEST_F(LabelTest, MeasuringALabelKeepsALargeParenthesisOpen) {
 
 TEST(AngleMarkFold, EsquellFoldsArcLimitsTheOthersDoNot) {
     struct Case {
-        const char* program;
+        fw::ProgramTraits program;
         float end;
     };
     // Ray 1 a hair below the rightward level: its fraction is a hair below 0.
-    const Case cases[] = {{"Esquell", 1}, {"Belmora", 0}, {"Cadrisk", 0}, {"Frandle", 0}};
+    const Case cases[] = {{fw::kEsquell, 1}, {fw::kBelmora, 0}, {fw::kCadrisk, 0}, {fw::kFrandle, 0}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.program);
+        SCOPED_TRACE(c.program.title);
         Fixture x(c.program);
         x.f.ZX0 = 100, x.f.ZY0 = 100, x.f.ZX1 = 300, x.f.ZY1 = 100.0001f, x.f.ZX2 = 100, x.f.ZY2 = 0;
         x.f.ITI = 0, x.f.HONSU = 1, x.f.NAGASA = 50;
@@ -445,8 +445,8 @@ TEST_F(LabelTest, DottedArcOverAPointEndsInTheErrorScreen) {
 }
 
 TEST(DottedArcPartial, BelmoraAndEsquellDrawPartOfTheHalf) {
-    for (const char* program : {"Belmora", "Esquell"}) {
-        SCOPED_TRACE(program);
+    for (const fw::ProgramTraits& program : {fw::kBelmora, fw::kEsquell}) {
+        SCOPED_TRACE(program.title);
         Fixture x(program);
         struct Case {
             float houkou, naka;

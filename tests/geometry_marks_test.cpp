@@ -14,7 +14,7 @@ using pf::Op;
 
 class Fig : public fw::Framework {
 public:
-    explicit Fig(pf::HeadlessPlatform& p, const char* title = "Cadrisk") : fw::Framework(p, fw::Str(title)) {
+    explicit Fig(pf::HeadlessPlatform& p, const fw::ProgramTraits& program = fw::kCadrisk) : fw::Framework(p, program) {
         START_UP();
         p.take_ops();
     }

@@ -16,7 +16,7 @@ using pf::Op;
 
 class Fig : public fw::Framework {
 public:
-    explicit Fig(pf::HeadlessPlatform& p) : fw::Framework(p, fw::Str("Belmora")) {
+    explicit Fig(pf::HeadlessPlatform& p) : fw::Framework(p, fw::kBelmora) {
         START_UP();
         p.take_ops();
     }

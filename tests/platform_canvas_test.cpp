@@ -2,8 +2,12 @@
 // the palette's contrast and the display-list format.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <string>
+
+#include <unistd.h>
 
 #include "platform/canvas/canvas.h"
 #include "platform/headless/headless_platform.h"
@@ -15,7 +19,7 @@ using testing_support::Picture;
 using testing_support::Probe;
 
 std::string temp_png(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / "platform_canvas_test";
+    auto dir = std::filesystem::temp_directory_path() / ("platform_canvas_test_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     return (dir / (name + ".png")).string();
 }
@@ -126,6 +130,71 @@ TEST(PlatformArcs, DiscDrawnAgainInPlaceLeavesNoTraceOfTheOldOne) {
     ASSERT_TRUE(testing_support::read_png(path, pic));
     for (int y = 80; y < 120; ++y) {
         for (int x = 80; x < 120; ++x) ASSERT_EQ(pic.at(x, y), 4) << x << "," << y;
+    }
+}
+
+// One circle op rendered at twice the layout's size (two pixels a unit), so
+// a dot a few units wide is seen pixel by pixel.
+Picture render_twice(const pf::Op& op) {
+    pf::Scene scene;
+    scene.add(op);
+    pf::Canvas canvas(2 * 1440, 2 * 900);
+    canvas.render(scene);
+    Picture pic;
+    pic.width = canvas.width(), pic.height = canvas.height();
+    pic.rgb.resize(static_cast<std::size_t>(pic.width) * pic.height);
+    for (int y = 0; y < pic.height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(canvas.pixels() + y * canvas.stride());
+        for (int x = 0; x < pic.width; ++x) pic.rgb[static_cast<std::size_t>(y) * pic.width + x] = row[x] & 0xFFFFFF;
+    }
+    return pic;
+}
+
+TEST(PlatformArcs, FilledCircleIsASolidDiscItsEdgeAsWideAsThePen) {
+    struct Case {
+        const char* what;
+        float r;
+        int width, colour, paint;
+        bool filled = true;
+        float start = 0, end = 0;
+    } cases[] = {
+        {"dot of a dotted line", 0.5f, 5, 0, pf::Platform::kNoFill},
+        {"graph point", 1, 3, 3, pf::Platform::kNoFill},
+        {"dot on a segment", 2, 5, 5, pf::Platform::kNoFill},
+        {"cursor dot", 4, 3, 5, pf::Platform::kNoFill},
+        {"disc painted in its own colour", 6, 3, 7, 7},
+        {"disc with a painted inside", 6, 3, 0, 11},
+        {"circle narrower than the pen, not filled", 1, 5, 0, pf::Platform::kNoFill, false},
+        {"sector narrower than the pen", 1, 5, 0, pf::Platform::kNoFill, true, 0, 0.25f},
+    };
+    constexpr float kX = 80, kY = 410.7807f;  // logical units
+    constexpr float kAa = 0.5f;               // the anti-aliased rim, either side
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        pf::Op op;
+        op.kind = pf::Op::Kind::Circle;
+        op.x1 = kX, op.y1 = kY, op.r = c.r, op.width = c.width;
+        op.colour = c.colour, op.fill = c.paint, op.filled = c.filled, op.start = c.start, op.end = c.end;
+        Picture pic = render_twice(op);
+        const float half = c.width / 2.0f, outer = c.r + half;
+        // Inside the pen's edge only where the circle is wider than the pen.
+        const float inner = c.paint != pf::Platform::kNoFill && c.paint != c.colour ? c.r - half : 0;
+        // A sector: the pen around its centre, then nothing beyond its edge.
+        const float solid = c.start == c.end ? outer : half;
+        int wrong = 0;
+        for (int py = static_cast<int>(2 * (kY - outer)) - 4; py <= static_cast<int>(2 * (kY + outer)) + 4; ++py) {
+            for (int px = static_cast<int>(2 * (kX - outer)) - 4; px <= static_cast<int>(2 * (kX + outer)) + 4; ++px) {
+                const float d = std::hypot((px + 0.5f) / 2 - kX, (py + 0.5f) / 2 - kY);
+                int want = -1;
+                if (d <= inner - kAa) want = c.paint;
+                else if (d >= inner + kAa && d <= solid - kAa) want = c.colour;
+                else if (d >= outer + kAa) want = 15;
+                if (want >= 0 && pic.at(px, py) != want && ++wrong <= 3) {
+                    ADD_FAILURE() << "pixel at " << d << " units from the centre is " << pic.at(px, py) << ", not " << want;
+                }
+            }
+        }
+        EXPECT_EQ(wrong, 0);
     }
 }
 

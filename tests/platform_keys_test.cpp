@@ -11,6 +11,8 @@
 #include <vector>
 #include <string>
 
+#include <unistd.h>
+
 #include "platform/headless/headless_platform.h"
 #include "platform/sdl/sdl_platform.h"
 
@@ -123,7 +125,8 @@ class LessonShots : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() /
-               ("lesson_shots_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("lesson_shots_" + std::to_string(getpid()) + "_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
     }
@@ -144,6 +147,7 @@ protected:
         s << in.rdbuf();
         return s.str();
     }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
     std::filesystem::path dir_;
 };
 

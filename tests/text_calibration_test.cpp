@@ -68,8 +68,11 @@ constexpr float kRowStep = 72;
 constexpr float kTop = 40;
 
 // Draws every sample; with marks, the advance of each as two thin lines.
-// With `only` at a row's index, that row alone.
+// With `only` at a row's index, that row alone.  The samples of Cadrisk's
+// script l are drawn by a Cadrisk probe on the same platform.
 std::vector<Placed> draw_all(Bench& b, bool marks, int only = -1) {
+    text_testing::Probe cadrisk(b.platform, fw::kCadrisk);
+    cadrisk.START_UP();
     std::vector<Placed> placed;
     float y = kTop - kRowStep;
     int index = -1;
@@ -79,33 +82,33 @@ std::vector<Placed> draw_all(Bench& b, bool marks, int only = -1) {
         if (marks) b.platform.draw_text(4, y, fw::Str(row.label), 1, 1, 8);
         float x = 110;
         for (const auto& s : row.samples) {
-            b.fw.TITLE_S = fw::Str(s.cadrisk ? "Cadrisk" : "Frandle");
-            b.fw.KAKKO = s.kakko ? 1 : 0;
-            b.fw.X = x;
-            b.fw.Y = y;
-            b.fw.CCC1 = 0;
+            fw::Framework& f = s.cadrisk ? static_cast<fw::Framework&>(cadrisk) : b.fw;
+            f.KAKKO = s.kakko ? 1 : 0;
+            f.X = x;
+            f.Y = y;
+            f.CCC1 = 0;
             switch (s.path) {
                 case Path::Show:
-                    b.fw.AA_S = fw::Str(s.text);
-                    b.fw.SHOW_TEXT();
+                    f.AA_S = fw::Str(s.text);
+                    f.SHOW_TEXT();
                     break;
                 case Path::Fraction:
-                    b.fw.A_S = fw::Str(s.text);
-                    b.fw.BUN = 1;
-                    b.fw.DRAW_MATH_TEXT();
-                    b.fw.BUN = 0;
+                    f.A_S = fw::Str(s.text);
+                    f.BUN = 1;
+                    f.DRAW_MATH_TEXT();
+                    f.BUN = 0;
                     break;
                 case Path::Plain:
-                    b.fw.AA_S = fw::Str(s.text);
-                    b.fw.SHOW_PLAIN_TEXT();
+                    f.AA_S = fw::Str(s.text);
+                    f.SHOW_PLAIN_TEXT();
                     break;
                 case Path::Bold:
-                    b.fw.AA_S = fw::Str(s.text);
-                    b.fw.SHOW_BOLD_TEXT();
+                    f.AA_S = fw::Str(s.text);
+                    f.SHOW_BOLD_TEXT();
                     break;
             }
-            b.fw.HROOT = 0;
-            const float advance = b.fw.X - x;
+            f.HROOT = 0;
+            const float advance = f.X - x;
             placed.push_back({s.text, s.path, x, y, advance});
             if (marks) {
                 b.platform.set_draw_width(1);

@@ -40,7 +40,7 @@ TEST(TextOutput, AdvancesOfTheCharacterCasesAndMeasuringAgree) {
 }
 
 TEST(TextOutput, CadriskSetsItsScriptLLargerWithTheSameAdvance) {
-    Bench b("Cadrisk");
+    Bench b(fw::kCadrisk);
     EXPECT_EQ(b.show("l"), 32);
     auto t = b.of_kind(Op::Kind::Text);
     ASSERT_EQ(t.size(), 1u);
@@ -55,7 +55,7 @@ TEST(TextOutput, CadriskSetsItsScriptLLargerWithTheSameAdvance) {
     EXPECT_EQ(t[1].fa, 3);
     EXPECT_EQ(t[1].fb, 1);
 
-    Bench other("Belmora");
+    Bench other(fw::kBelmora);
     other.show("l");
     t = other.of_kind(Op::Kind::Text);
     ASSERT_EQ(t.size(), 1u);
@@ -282,6 +282,53 @@ TEST(TextOutput, FractionUnderTheLargeRootGetsTheOverlineAcrossItsBar) {
     EXPECT_EQ(lines[1].y1, 186);
     EXPECT_EQ(lines[1].width, 3);
     EXPECT_EQ(b.fw.HROOT, 0);
+}
+
+TEST(TextOutput, RootMarksInTheFractionPartsDecideTheOverlineAcrossTheBar) {
+    // The root state as the parts' layouts leave it, numerator first, then
+    // the denominator: a "#" in a part opens the large root, "√" (a root
+    // of the fraction mode) or "ﾝ" ends it.  Lines: the bar, the overline
+    // across it and the overlines of the roots of the fraction mode.
+    struct Case {
+        const char* text;
+        float hroot_on_entry;
+        float bar;
+        bool overline;
+        int lines;
+        float hroot_after;
+    } cases[] = {
+        {"ﾀ#1/2ﾀ", 0, 64, true, 2, 22},
+        {"ﾀ1/√2ﾀ", 22, 58, false, 3, 11},
+        {"ﾀ1ﾝ/2ﾀ", 22, 32, false, 1, 0},
+        {"ﾀ#1/√2ﾀ", 0, 64, false, 4, 11},  // the denominator's mark comes last
+        {"ﾀ1/2ﾀ", 22, 32, true, 2, 22},    // no mark: the root open on entry
+        {"ﾀ1/2ﾀ", 0, 32, false, 1, 0},
+        // The numerator's root draws no line over the denominator.
+        {"ﾀ√2/3ﾀ", 0, 58, false, 2, 11},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " from " + std::to_string(static_cast<int>(c.hroot_on_entry)));
+        Bench m;
+        m.fw.HROOT = c.hroot_on_entry;
+        EXPECT_EQ(m.measure(c.text), c.bar);
+        EXPECT_EQ(m.fw.HROOT, c.hroot_on_entry);
+
+        Bench b;
+        b.fw.HROOT = c.hroot_on_entry;
+        EXPECT_EQ(b.show(c.text), c.bar);  // drawn as wide as measured
+        const auto lines = b.of_kind(Op::Kind::Line);
+        EXPECT_EQ(static_cast<int>(lines.size()), c.lines);
+        int overlines = 0;
+        for (const auto& l : lines) {
+            if (l.y1 != 186) continue;
+            ++overlines;
+            EXPECT_EQ(l.x1, 100);
+            EXPECT_EQ(l.x2, 100 + c.bar);
+            EXPECT_EQ(l.width, 3);
+        }
+        EXPECT_EQ(overlines, c.overline ? 1 : 0);
+        EXPECT_EQ(b.fw.HROOT, c.hroot_after);
+    }
 }
 
 TEST(TextOutput, PendingRaiseInAFractionIsMeasuredAsDrawn) {

@@ -12,7 +12,7 @@ namespace text_testing {
 
 class Probe : public fw::Framework {
 public:
-    explicit Probe(pf::Platform& p, const char* title = "Frandle") : fw::Framework(p, fw::Str(title)) {}
+    explicit Probe(pf::Platform& p, const fw::ProgramTraits& program = fw::kFrandle) : fw::Framework(p, program) {}
     using fw::FrameworkBase::START_UP;
 
 protected:
@@ -22,7 +22,7 @@ protected:
 // A started probe on its own headless platform, with the start-up's
 // operations already taken.
 struct Bench {
-    explicit Bench(const char* title = "Frandle") : fw(platform, title) {
+    explicit Bench(const fw::ProgramTraits& program = fw::kFrandle) : fw(platform, program) {
         fw.START_UP();
         platform.take_ops();
     }

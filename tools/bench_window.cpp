@@ -15,7 +15,7 @@ namespace {
 
 class Bench : public fw::Framework {
 public:
-    explicit Bench(pf::Platform& p) : Framework(p, fw::Str("Bench")) {}
+    explicit Bench(pf::Platform& p) : Framework(p, fw::ProgramTraits{.title = "Bench"}) {}
 
 protected:
     void MAIN_MENU() override {

@@ -10,6 +10,17 @@
 
 namespace lessons {
 
+// The bisector construction: O the vertex of angle XOY, A and B on its arms,
+// C on the bisector, and the ends of the arms and of the bisector.
+namespace bisector_points {
+constexpr float kO = 0, kA = 1, kB = 2, kC = 3, kX = 4, kY = 5, kBisectorEnd = 6;
+}  // namespace bisector_points
+
+// The lettered points of every drill figure.
+namespace drill_points {
+constexpr int kA = 1, kB = 2, kC = 3, kD = 4, kE = 5;
+}  // namespace drill_points
+
 class Belmora : public BelmoraSections {
 public:
     explicit Belmora(pf::Platform& platform);
@@ -18,9 +29,7 @@ protected:
     void MAIN_MENU() override;
 
     // --- section 1: the proof method, hypothesis and conclusion ------------
-    void PROOF_METHOD_SECTION();
-    void PROOF_METHOD_MENU();
-    void SHOW_PROOF_METHOD_AIMS();
+    static const Section PROOF_METHOD_SECTION;
     void BISECTOR_CONSTRUCTION();
     void PROOF_COURSE_LESSON();
     void DRAW_BISECTOR_FIGURE();
@@ -39,11 +48,9 @@ protected:
     float FMAESU = 0;  // drill problem shown last, by either drill; never reset
     float R2 = 0, R3 = 0, R4 = 0;                       // radii of the bisector figure
     float DHA = 0, DHB = 0, DHC = 0;                    // its directions, radians
-    float M = 0;                                        // first point index of a line
 
 public:
-    // One mark on a drill figure.  Points are the figure's indices: 1 A,
-    // 2 B, 3 C, 4 D, 5 E.
+    // One mark on a drill figure, on its points (drill_points).
     struct DrillMark {
         enum class Kind {
             Ticks,      // p-q, n strokes
@@ -62,19 +69,11 @@ public:
 
 private:
     // Helpers in the lessons' own terms.
-    void line_between(float m, float n, float colour = 0);
-    void frame(float ggx, float ggy, float yoko, float tate, float size);
     void place_bisector_points();
-    float point_distance(float from, float to);
     void arms_with_labels();
     void label_a_and_b();
     void bisector_figure_at(float ggx, float ggy);
-    void angle_rays(float vertex, float ray1, float ray2, float iti);
-    void angle_dot(float vertex, float ray1, float ray2, float distance, float radius, float colour);
     void bisector_angle_dots();
-    void equal_ticks(float from, float to, float count, float half_length);
-    void filled_triangle(float p, float q, float r, float fill);
-    void set_angle(float vertex, float ray1, float ray2);
     // Draws the marks; `again` draws the problem's first marks once more.
     void drill_marks(const DrillMarks& marks, const std::function<void()>& again);
     void draw_drill_problem(float variants);

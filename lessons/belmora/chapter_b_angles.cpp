@@ -47,76 +47,75 @@ void BelmoraSections::PENTAGON_AND_BISECTOR_ANGLES() {
     text_on_same_line(0, 5, "90%");
 }
 
-// The regular pentagon A..E in slots 1-5 with A on l (slots 10-11) and C on m
-// (slots 12-13); slot 6 where AB meets m, slot 7 on AB carried past m.
+// The regular pentagon ABCDE with A on l and C on m; AB meets m and is
+// carried on past it.
 void BelmoraSections::DRAW_PENTAGON_PARALLELS_FIGURE() {
+    constexpr float kA = 1, kB = 2, kC = 3, kD = 4, kE = 5, kAbOnM = 6, kPastM = 7;
+    constexpr float kL1 = 10, kL2 = 11, kM1 = 12, kM2 = 13;
     grid_origin(640, 100, 10, 10, 50);
-    grid_points({{3, 6, 2}, {12, 0, 2}, {13, 10, 2}});
+    grid_points({{kC, 6, 2}, {kM1, 0, 2}, {kM2, 10, 2}});
     // Side 200, turning 72 degrees at each vertex.
-    move_point(4, 3, 4 * SIZE, 56);
-    move_point(5, 4, 4 * SIZE, 128);
-    move_point(1, 5, 4 * SIZE, 200);
-    move_point(2, 1, 4 * SIZE, 272);
-    set_point(10, X_A(12), Y_A(1));
-    set_point(11, X_A(13), Y_A(1));
-    intersect(6, 1, 2, 12, 13);
-    direction(1, 2);
-    move_point_rad(7, 6, 2 * SIZE, HHP);
+    move_point(kD, kC, 4 * SIZE, 56);
+    move_point(kE, kD, 4 * SIZE, 128);
+    move_point(kA, kE, 4 * SIZE, 200);
+    move_point(kB, kA, 4 * SIZE, 272);
+    set_point(kL1, X_A(kM1), Y_A(kA));
+    set_point(kL2, X_A(kM2), Y_A(kA));
+    intersect(kAbOnM, kA, kB, kM1, kM2);
+    direction(kA, kB);
+    move_point_rad(kPastM, kAbOnM, 2 * SIZE, HHP);
     PF_SET_DRAW_WIDTH(5);
-    segment(10, 11);
-    segment(12, 13);
-    label(10, 0, -48, "l");
-    label(12, 0, -48, "m");
-    polygon({1, 2, 3, 4, 5}, 5, 10, "A");
-    segment(2, 7);
-    parallel_heads(10, 11, 1, 7, 1, 24, 3);
-    parallel_heads(12, 13, 1, 7, 1, 24, 3);
-    angle_mark(1, 11, 5, 0, 60, 3, 0, 3, "20%", 0, -40);
-    angle_mark(3, 2, 6, 0, 60, 5, 0, 5, "x", 40, -30);
-    angle_mark(1, 2, 11, 1, 40, 3, 0, 3, "88%");
-    angle_mark(1, 2, 5, 1, 120, 7, 0, 7, "108%");
-    angle_mark(2, 6, 3, 0, 30, 7, 0, 7, "72%", 20, -15);
-    angle_mark(6, 7, 13, 0, 30, 3, 0, 3, "88%");
+    segment(kL1, kL2);
+    segment(kM1, kM2);
+    label(kL1, 0, -48, "l");
+    label(kM1, 0, -48, "m");
+    polygon({kA, kB, kC, kD, kE}, 5, 10, "A");
+    segment(kB, kPastM);
+    parallel_heads(kL1, kL2, 1, 7, 1, 24, 3);
+    parallel_heads(kM1, kM2, 1, 7, 1, 24, 3);
+    angle_mark(kA, kL2, kE, 0, 60, 3, 0, 3, "20%", 0, -40);
+    angle_mark(kC, kB, kAbOnM, 0, 60, 5, 0, 5, "x", 40, -30);
+    angle_mark(kA, kB, kL2, 1, 40, 3, 0, 3, "88%");
+    angle_mark(kA, kB, kE, 1, 120, 7, 0, 7, "108%");
+    angle_mark(kB, kAbOnM, kC, 0, 30, 7, 0, 7, "72%", 20, -15);
+    angle_mark(kAbOnM, kPastM, kM2, 0, 30, 3, 0, 3, "88%");
 }
 
-// l (slots 5-6) and m (7-8) cut by the transversal through slots 1 and 2
-// (ends 11, 12); the bisectors from slot 2 (towards 9) and from slot 1
-// (towards 10) meet at slot 3 and run on to 14 and 13.
+// l and m cut by the transversal through P on l and Q on m; the bisectors
+// of the interior angles at P and Q meet at X and are drawn on to their ends.
 void BelmoraSections::DRAW_BISECTOR_PARALLELS_FIGURE() {
+    constexpr float kP = 1, kQ = 2, kX = 3, kL1 = 5, kL2 = 6, kM1 = 7, kM2 = 8;
+    constexpr float kOnBisectorQ = 9, kOnBisectorP = 10, kBeyondP = 11, kBeyondQ = 12, kEndP = 13, kEndQ = 14;
     grid_origin(680, 100, 10, 10, 50);
-    grid_points({{1, 3, 9}, {2, 6, 1}, {5, 0, 9}, {6, 10, 9}, {7, 0, 1}, {8, 10, 1}});
-    direction(2, 1);
+    grid_points({{kP, 3, 9}, {kQ, 6, 1}, {kL1, 0, 9}, {kL2, 10, 9}, {kM1, 0, 1}, {kM2, 10, 1}});
+    direction(kQ, kP);
     const float theta = HHP;
-    move_point_rad(11, 1, SIZE, theta);
-    move_point_rad(12, 2, SIZE, theta + PI);
-    move_point_rad(9, 2, 5 * SIZE, theta / 2);
+    move_point_rad(kBeyondP, kP, SIZE, theta);
+    move_point_rad(kBeyondQ, kQ, SIZE, theta + PI);
+    move_point_rad(kOnBisectorQ, kQ, 5 * SIZE, theta / 2);
     HHQ = (PI + theta) / 2;
-    move_point_rad(10, 1, 5 * SIZE, HHQ);
-    intersect(3, 9, 2, 10, 1);
-    move_point_rad(13, 3, SIZE, HHQ + PI);
-    move_point_rad(14, 3, SIZE, theta / 2);
+    move_point_rad(kOnBisectorP, kP, 5 * SIZE, HHQ);
+    intersect(kX, kOnBisectorQ, kQ, kOnBisectorP, kP);
+    move_point_rad(kEndP, kX, SIZE, HHQ + PI);
+    move_point_rad(kEndQ, kX, SIZE, theta / 2);
     PF_SET_DRAW_WIDTH(5);
-    segment(5, 6);
-    segment(7, 8);
-    segment(11, 12);
-    segment(2, 14);
-    segment(1, 13);
-    label(5, 0, -48, "l");
-    label(7, 0, -48, "m");
-    parallel_heads(5, 6, 1, 7, 1, 24, 3);
-    parallel_heads(7, 8, 1, 7, 1, 24, 3);
-    angle_mark(3, 1, 2, 0, 50, 5, 0, 5, "x");
+    segment(kL1, kL2);
+    segment(kM1, kM2);
+    segment(kBeyondP, kBeyondQ);
+    segment(kQ, kEndQ);
+    segment(kP, kEndP);
+    label(kL1, 0, -48, "l");
+    label(kM1, 0, -48, "m");
+    parallel_heads(kL1, kL2, 1, 7, 1, 24, 3);
+    parallel_heads(kM1, kM2, 1, 7, 1, 24, 3);
+    angle_mark(kX, kP, kQ, 0, 50, 5, 0, 5, "x");
     // A dot on each half of the two interior angles.
     struct Half {
         float v, r1, r2, distance, colour;
     };
-    static constexpr Half kHalves[] = {{1, 3, 6, 60, 3}, {1, 2, 3, 60, 3}, {2, 3, 1, 50, 7}, {2, 8, 3, 50, 7}};
-    for (const Half& h : kHalves) {
-        set_angle_points(h.v, h.r1, h.r2);
-        ITI = 1;
-        COMPUTE_ANGLE_RAYS();
-        PF_CIRCLE(ZX0 + h.distance * std::cos(HH5), ZY0 - h.distance * std::sin(HH5), 10, h.colour, 0, 0, 1);
-    }
+    static constexpr Half kHalves[] = {
+        {kP, kX, kL2, 60, 3}, {kP, kQ, kX, 60, 3}, {kQ, kX, kP, 50, 7}, {kQ, kM2, kX, 50, 7}};
+    for (const Half& h : kHalves) angle_dot(h.v, h.r1, h.r2, h.distance, 10, h.colour);
 }
 
 }  // namespace lessons

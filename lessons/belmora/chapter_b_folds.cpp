@@ -12,72 +12,74 @@ void BelmoraSections::FOLDED_RECTANGLE_ANGLES() {
                        "112%");
 }
 
-// Rectangle ABCD (slots 1-4) folded along AC: B (2) lands on B' (5); E (6)
-// where B'C crosses AD.
+// Rectangle ABCD folded along AC: B lands on B', E where B'C crosses AD.  A
+// is set on line AB where the line from C at 155 degrees meets it.
 void BelmoraSections::DRAW_DIAGONAL_FOLD_FIGURE() {
+    constexpr float kFromC = 0, kA = 1, kB = 2, kC = 3, kD = 4, kB1 = 5, kE = 6;
     grid_origin(40, 200, 10, 10, 40);
-    grid_points({{2, 1, 1}, {3, 9, 1}, {1, 1, 5}});
-    move_point(0, 3, 11 * SIZE, 155);
-    intersect(1, 1, 2, 0, 3);
-    set_point(4, X_A(3), Y_A(1));
-    reflect(5, 2, 1, 3);
-    intersect(6, 1, 4, 5, 3);
+    grid_points({{kB, 1, 1}, {kC, 9, 1}, {kA, 1, 5}});
+    move_point(kFromC, kC, 11 * SIZE, 155);
+    intersect(kA, kA, kB, kFromC, kC);
+    set_point(kD, X_A(kC), Y_A(kA));
+    reflect(kB1, kB, kA, kC);
+    intersect(kE, kA, kD, kB1, kC);
     PF_SET_DRAW_WIDTH(5);
-    outline({1, 3, 5, 1}, 14, 1, 13);
-    label(1, -35, -22, "A");
-    label(2, -30, -22, "B");
-    label(3, 8, -22, "C");
-    label(4, 8, -22, "D");
-    label(5, -14, -50, "B'");
-    label(6, 8, -50, "E");
-    segment(1, 3);
-    segment(1, 5);
-    segment(5, 3);
-    segment(6, 4);
-    segment(4, 3);
-    dotted_segment(1, 2, 7);
-    dotted_segment(2, 3, 3);
-    dotted_segment(1, 6, 5);
-    right_angle(2, 1, 3);
-    angle_mark(1, 2, 3, 1, 60, 3, 0, 3, "65%");
-    angle_mark(6, 5, 1, 0, 60, 5, 0, 5, "x");
-    angle_mark(3, 1, 2, 1, 130, 7, 0, 7, "25%");
-    angle_mark(3, 5, 1, 1, 60, 7, 0, 7, "25%");
-    angle_mark(1, 3, 4, 1, 80, 7, 0, 7, "25%");
+    outline({kA, kC, kB1, kA}, 14, 1, 13);
+    label(kA, -35, -22, "A");
+    label(kB, -30, -22, "B");
+    label(kC, 8, -22, "C");
+    label(kD, 8, -22, "D");
+    label(kB1, -14, -50, "B'");
+    label(kE, 8, -50, "E");
+    segment(kA, kC);
+    segment(kA, kB1);
+    segment(kB1, kC);
+    segment(kE, kD);
+    segment(kD, kC);
+    dotted_segment(kA, kB, 7);
+    dotted_segment(kB, kC, 3);
+    dotted_segment(kA, kE, 5);
+    right_angle(kB, kA, kC);
+    angle_mark(kA, kB, kC, 1, 60, 3, 0, 3, "65%");
+    angle_mark(kE, kB1, kA, 0, 60, 5, 0, 5, "x");
+    angle_mark(kC, kA, kB, 1, 130, 7, 0, 7, "25%");
+    angle_mark(kC, kB1, kA, 1, 60, 7, 0, 7, "25%");
+    angle_mark(kA, kC, kD, 1, 80, 7, 0, 7, "25%");
 }
 
-// Rectangle ABCD (slots 1-4) folded along EF (5, 6): C (3) and D (4) land on
-// C' (7) and D' (8); slot 9 where C'F crosses AB.
+// Rectangle ABCD folded along EF: C and D land on C' and D', and C'F
+// crosses AB; E is where the line from F at 79 degrees meets AD.
 void BelmoraSections::DRAW_EF_FOLD_FIGURE() {
+    constexpr float kFromF = 0, kA = 1, kB = 2, kC = 3, kD = 4, kE = 5, kF = 6, kC1 = 7, kD1 = 8, kOnAB = 9;
     grid_origin(680, 200, 10, 10, 40);
-    grid_points({{1, 1, 8}, {2, 1, 1}, {3, 11, 1}, {4, 11, 8}, {6, 5, 1}});
-    move_point(0, 6, 11 * SIZE, 79);
-    intersect(5, 1, 4, 0, 6);
-    reflect(8, 4, 5, 6);
-    reflect(7, 3, 5, 6);
-    intersect(9, 1, 2, 6, 7);
+    grid_points({{kA, 1, 8}, {kB, 1, 1}, {kC, 11, 1}, {kD, 11, 8}, {kF, 5, 1}});
+    move_point(kFromF, kF, 11 * SIZE, 79);
+    intersect(kE, kA, kD, kFromF, kF);
+    reflect(kD1, kD, kE, kF);
+    reflect(kC1, kC, kE, kF);
+    intersect(kOnAB, kA, kB, kF, kC1);
     PF_SET_DRAW_WIDTH(5);
-    outline({8, 7, 6, 5, 8}, 0, 1, 13);
-    label(1, -35, -22, "A");
-    label(2, -30, -22, "B");
-    label(3, 8, -22, "C");
-    label(4, 8, -22, "D");
-    label(5, -14, -50, "E");
-    label(6, -14, 8, "F");
-    label(7, -35, -25, "C'");
-    label(8, -14, -50, "D'");
-    segment(9, 2);
-    segment(2, 6);
-    dotted_segment(6, 3, 7);
-    dotted_segment(3, 4, 3);
-    dotted_segment(4, 5, 5);
-    dotted_segment(1, 5, 5);
-    dotted_segment(1, 9, 5);
-    right_angle(2, 1, 3);
-    angle_mark(6, 5, 7, 1, 50, 3, 0, 3, "79%");
-    angle_mark(9, 6, 1, 0, 40, 5, 0, 5, "x");
-    angle_mark(6, 3, 5, 1, 60, 7, 0, 7, "79%");
-    angle_mark(6, 9, 2, 1, 60, 7, 0, 7, "22%");
+    outline({kD1, kC1, kF, kE, kD1}, 0, 1, 13);
+    label(kA, -35, -22, "A");
+    label(kB, -30, -22, "B");
+    label(kC, 8, -22, "C");
+    label(kD, 8, -22, "D");
+    label(kE, -14, -50, "E");
+    label(kF, -14, 8, "F");
+    label(kC1, -35, -25, "C'");
+    label(kD1, -14, -50, "D'");
+    segment(kOnAB, kB);
+    segment(kB, kF);
+    dotted_segment(kF, kC, 7);
+    dotted_segment(kC, kD, 3);
+    dotted_segment(kD, kE, 5);
+    dotted_segment(kA, kE, 5);
+    dotted_segment(kA, kOnAB, 5);
+    right_angle(kB, kA, kC);
+    angle_mark(kF, kE, kC1, 1, 50, 3, 0, 3, "79%");
+    angle_mark(kOnAB, kF, kA, 0, 40, 5, 0, 5, "x");
+    angle_mark(kF, kC, kE, 1, 60, 7, 0, 7, "79%");
+    angle_mark(kF, kOnAB, kB, 1, 60, 7, 0, 7, "22%");
 }
 
 void BelmoraSections::SECTOR_AREA_DIFFERENCE() {
@@ -137,7 +139,8 @@ void BelmoraSections::SECTOR_AREA_DIFFERENCE() {
 }
 
 // A hexagon of equal sides turning by the exterior angles F(1..6); about each
-// vertex a circle of half a side, its inner sector coloured.
+// vertex a circle of half a side, its inner sector coloured.  Vertex k is in
+// slot k, and slot 7 holds vertex 1 again for the last side.
 void BelmoraSections::DRAW_SECTOR_POLYGON_FIGURE() {
     static constexpr float kTurn[] = {0, 60, 70, 50, 60, 70, 50};
     grid_origin(640, 30, 10, 9, 55);
@@ -152,7 +155,7 @@ void BelmoraSections::DRAW_SECTOR_POLYGON_FIGURE() {
     // R2, so this one stays local).
     const float radius = SIZE * R1 / 2;
     for (II = 2; II <= 6; II = II + 1) move_point(II, II - 1, R1 * SIZE, T_A(II));
-    set_point(7, X_A(1), Y_A(1));
+    set_point(7, X_A(1), Y_A(1));  // vertex 1 again
     // Side directions in radians: T(k) to the next vertex, T(10+k) to the
     // previous one.
     for (II = 1; II <= 6; II = II + 1) {

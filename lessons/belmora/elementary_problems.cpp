@@ -3,20 +3,32 @@
 
 namespace lessons {
 
-// Triangles ABC (slots 1-3) and DEF (slots 11-13), DEF six cells below.
+namespace {
+// Triangles ABC and DEF, DEF six cells below.
+namespace triangle_pair {
+constexpr float kA = 1, kB = 2, kC = 3, kD = 11, kE = 12, kF = 13;
+}
+// Triangles ABC and DBC on the common side BC; DBC has its own B and C.
+namespace common_side {
+constexpr float kA = 1, kB = 2, kC = 3, kD = 4, kB2 = 5, kC2 = 6;
+}
+}  // namespace
+
 void BelmoraSections::DRAW_TRIANGLE_PAIR_FIGURE() {
+    using namespace triangle_pair;
     grid_origin(680, 80, 7, 11, 50);
-    grid_points({{1, 4, 11}, {2, 1, 7}, {3, 6, 7}, {11, 4, 5}, {12, 1, 1}, {13, 6, 1}});
+    grid_points({{kA, 4, 11}, {kB, 1, 7}, {kC, 6, 7}, {kD, 4, 5}, {kE, 1, 1}, {kF, 6, 1}});
     PF_SET_DRAW_WIDTH(7);
-    polygon({1, 2, 3}, 7, 10, "A");
-    polygon({11, 12, 13}, 7, 0, "D");
-    equal_strokes(1, 3, 1, 16, 12, 0, 3);
-    equal_strokes(2, 3, 2, 16, 12, 0, 3);
-    equal_strokes(11, 13, 1, 16, 12, 0, 3);
-    equal_strokes(12, 13, 2, 16, 12, 0, 3);
+    polygon({kA, kB, kC}, 7, 10, "A");
+    polygon({kD, kE, kF}, 7, 0, "D");
+    equal_strokes(kA, kC, 1, 16, 12, 0, 3);
+    equal_strokes(kB, kC, 2, 16, 12, 0, 3);
+    equal_strokes(kD, kF, 1, 16, 12, 0, 3);
+    equal_strokes(kE, kF, 2, 16, 12, 0, 3);
 }
 
 void BelmoraSections::ELEMENTARY_PROBLEM_1() {
+    using namespace triangle_pair;
     clear_screen();
     XI0 = 40;
     XI1 = XI0 + 36;
@@ -28,37 +40,38 @@ void BelmoraSections::ELEMENTARY_PROBLEM_1() {
     put_text(XI0, YI1 + 70, 0, "①");
     WAIT_ANY_KEY();
     text_on_same_line(0, 5, "AB=DE ");
-    equal_strokes(1, 2, 3, 16, 12, 0, 5);
-    equal_strokes(11, 12, 3, 16, 12, 0, 5);
+    equal_strokes(kA, kB, 3, 16, 12, 0, 5);
+    equal_strokes(kD, kE, 3, 16, 12, 0, 5);
     WAIT_ANY_KEY();
     put_text(XI1, YI1 + 50, 5, "3組の辺がそれぞれ等しい");
     WAIT_ANY_KEY();
     put_text(XI0, YI1 + 80, 0, "②");
     WAIT_ANY_KEY();
     text_on_same_line(0, 7, "∠C=∠F ");
-    angle_mark(3, 1, 2, 0, 50, 3, 0, 7);
-    angle_mark(13, 11, 12, 0, 50, 3, 0, 7);
+    angle_mark(kC, kA, kB, 0, 50, 3, 0, 7);
+    angle_mark(kF, kD, kE, 0, 50, 3, 0, 7);
     WAIT_ANY_KEY();
     put_text(XI1, YI1 + 50, 7, "2組の辺とその間の角がそれぞれ等しい");
 }
 
-// Triangles ABC (slots 1-3) and DBC (slots 4-6) on the common side BC.
 void BelmoraSections::DRAW_COMMON_SIDE_FIGURE() {
+    using namespace common_side;
     grid_origin(750, 80, 10, 7, 50);
-    grid_points({{1, 1, 6}, {2, 3, 1}, {3, 7, 1}, {4, 9, 6}, {5, 3, 1}, {6, 7, 1}});
+    grid_points({{kA, 1, 6}, {kB, 3, 1}, {kC, 7, 1}, {kD, 9, 6}, {kB2, 3, 1}, {kC2, 7, 1}});
     PF_SET_DRAW_WIDTH(7);
-    polygon({1, 2, 3}, 7, 10, "A");
-    polygon({4, 5, 6}, 7, 0, Str());
-    label(4, -14, -50, "D");
-    equal_strokes(1, 2, 1, 16, 12, 0, 3);
-    equal_strokes(4, 3, 1, 16, 12, 0, 3);
-    equal_strokes(1, 3, 2, 16, 12, 0, 3);
-    equal_strokes(2, 4, 2, 16, 12, 0, 3);
-    angle_mark(1, 2, 3, 0, 60, 3, 0, 5);
-    angle_mark(4, 2, 3, 0, 60, 3, 0, 5);
+    polygon({kA, kB, kC}, 7, 10, "A");
+    polygon({kD, kB2, kC2}, 7, 0, Str());
+    label(kD, -14, -50, "D");
+    equal_strokes(kA, kB, 1, 16, 12, 0, 3);
+    equal_strokes(kD, kC, 1, 16, 12, 0, 3);
+    equal_strokes(kA, kC, 2, 16, 12, 0, 3);
+    equal_strokes(kB, kD, 2, 16, 12, 0, 3);
+    angle_mark(kA, kB, kC, 0, 60, 3, 0, 5);
+    angle_mark(kD, kB, kC, 0, 60, 3, 0, 5);
 }
 
 void BelmoraSections::ELEMENTARY_PROBLEM_2() {
+    using namespace common_side;
     static constexpr float kWidth[] = {0, 114, 114, 114, 456, 570};
     clear_screen();
     XI0 = 40;
@@ -79,13 +92,13 @@ void BelmoraSections::ELEMENTARY_PROBLEM_2() {
     put_text(XI1, YI1 + 60, 3, "(2)証明");
     WAIT_ANY_KEY();
     // ABC filled under the redrawn figure, DBC outlined over it.
-    outline({1, 2, 3, 1}, 0, 1, 13);
+    outline({kA, kB, kC, kA}, 0, 1, 13);
     DRAW_COMMON_SIDE_FIGURE();
-    outline({4, 5, 6, 4}, 3, 0, 0);
+    outline({kD, kB2, kC2, kD}, 3, 0, 0);
     WAIT_ANY_KEY();
     put_text(XI1, YI1 + 50, 0, "△ABCと△DCBにおいて");
     WAIT_ANY_KEY();
-    equal_strokes(2, 3, 3, 16, 12, 0, 3);
+    equal_strokes(kB, kC, 3, 16, 12, 0, 3);
     PF_SET_DRAW_WIDTH(5);
     put_text(XI1, YI1 + 60, 0, "仮定から");
     text_on_same_line(20, 0, "AB=");

@@ -4,26 +4,30 @@
 
 namespace lessons {
 
-// Slots: 0 E, 1 A, 2 B, 3 C, 4 D.
+namespace {
+constexpr float kE = 0, kA = 1, kB = 2, kC = 3, kD = 4;
+}  // namespace
+
+// AB and CD crossing at E, with AD parallel to CB.
 void BelmoraSections::DRAW_BOWTIE_FIGURE() {
     grid_origin(810, 150, 10, 10, 40);
     PF_SET_DRAW_WIDTH(5);
-    grid_points({{0, 5, 5}, {1, 2, 9}, {2, 8, 1}, {3, 1, 1}, {4, 9, 9}});
-    segment(1, 2);
-    label(1, -30, -22, "A");
-    label(2, 4, -22, "B");
-    segment(3, 4);
-    label(3, -30, -22, "C");
-    label(4, 4, -22, "D");
-    segment(1, 4);
-    segment(3, 2);
-    label(0, 25, -22, "E");
-    equal_strokes(1, 0, 1, 16, 8, 0, 3);
-    equal_strokes(2, 0, 1, 16, 8, 0, 3);
-    equal_strokes(3, 0, 1, 16, 8, 0, 5);
-    equal_strokes(4, 0, 1, 16, 8, 0, 5);
-    parallel_heads(1, 4, 1, 1, 1, 20, 3);
-    parallel_heads(3, 2, 1, 1, 1, 20, 3);
+    grid_points({{kE, 5, 5}, {kA, 2, 9}, {kB, 8, 1}, {kC, 1, 1}, {kD, 9, 9}});
+    segment(kA, kB);
+    label(kA, -30, -22, "A");
+    label(kB, 4, -22, "B");
+    segment(kC, kD);
+    label(kC, -30, -22, "C");
+    label(kD, 4, -22, "D");
+    segment(kA, kD);
+    segment(kC, kB);
+    label(kE, 25, -22, "E");
+    equal_strokes(kA, kE, 1, 16, 8, 0, 3);
+    equal_strokes(kB, kE, 1, 16, 8, 0, 3);
+    equal_strokes(kC, kE, 1, 16, 8, 0, 5);
+    equal_strokes(kD, kE, 1, 16, 8, 0, 5);
+    parallel_heads(kA, kD, 1, 1, 1, 20, 3);
+    parallel_heads(kC, kB, 1, 1, 1, 20, 3);
 }
 
 void BelmoraSections::GROUNDS_Q1() {
@@ -85,12 +89,12 @@ void BelmoraSections::GROUNDS_PROOF_BOXES() {
     WAIT_ANY_KEY();
     reveal_answer(1, kWidth[1], "仮定");
     // The vertical angles at E, then the alternate angles at A and B.
-    angle_mark(0, 4, 1, 0, 50, 3, 0, 3);
-    angle_mark(0, 3, 2, 0, 50, 3, 0, 3);
+    angle_mark(kE, kD, kA, 0, 50, 3, 0, 3);
+    angle_mark(kE, kC, kB, 0, 50, 3, 0, 3);
     WAIT_ANY_KEY();
     reveal_answer(2, kWidth[2], "対頂角は等しい");
-    angle_mark(1, 0, 4, 0, 50, 3, 0, 7);
-    angle_mark(2, 0, 3, 0, 50, 3, 0, 7);
+    angle_mark(kA, kE, kD, 0, 50, 3, 0, 7);
+    angle_mark(kB, kE, kC, 0, 50, 3, 0, 7);
     reveal_blanks({{3, kWidth[3], "平行線の錯角は等しい"},
                    {4, kWidth[4], "1組の辺とその両端の角がそれぞれ等しい"},
                    {5, kWidth[5], "合同な図形の対応する辺は等しい"}});

@@ -5,9 +5,11 @@
 
 namespace lessons {
 
+using namespace midpoint_points;
+
 namespace {
-// Label offsets belong to the slot (0 O, 1 A, 2 B, 3 C, 4 D; +10 in the second
-// figure), not to the letter.
+// Label offsets belong to the slot (kO to kD, the same in the second figure),
+// not to the letter.
 constexpr float kLabelDx[] = {-14, -30, 4, -30, 4};
 constexpr float kLabelDy[] = {-63, -22, -22, -22, -22};
 }  // namespace
@@ -25,32 +27,32 @@ void BelmoraSections::SET_MIDPOINT_POINTS() {
         Y_A(II) = GY0 - SIZE * Y_A(II);
     }
     for (JJ = 0; JJ <= 4; JJ = JJ + 1) {
-        X_A(JJ + 10) = X_A(JJ) + SIZE * YOKO + 2;
-        Y_A(JJ + 10) = Y_A(JJ);
+        X_A(JJ + kSecond) = X_A(JJ) + SIZE * YOKO + 2;
+        Y_A(JJ + kSecond) = Y_A(JJ);
     }
 }
 
 
 // AB with its labels, the dot at O and one stroke on OA and on OB; `base` is
-// 0 for the first figure and 10 for the second.
+// 0 for the first figure and kSecond for the second.
 void BelmoraSections::draw_midpoint_ab(float base) {
-    segment(base + 1, base + 2);
-    label(base + 1, kLabelDx[1], kLabelDy[1], "A");
-    label(base + 2, kLabelDx[2], kLabelDy[2], "B");
-    dot(base, 8, 0);
-    label(base, kLabelDx[0], kLabelDy[0], "O");
-    equal_strokes(base + 1, base, 1, 20, 8, 0, 3);
-    equal_strokes(base + 2, base, 1, 20, 8, 0, 3);
+    segment(base + kA, base + kB);
+    label(base + kA, kLabelDx[1], kLabelDy[1], "A");
+    label(base + kB, kLabelDx[2], kLabelDy[2], "B");
+    dot(base + kO, 8, 0);
+    label(base + kO, kLabelDx[0], kLabelDy[0], "O");
+    equal_strokes(base + kA, base + kO, 1, 20, 8, 0, 3);
+    equal_strokes(base + kB, base + kO, 1, 20, 8, 0, 3);
 }
 
-// The segment through O of slots base+3 and base+4 with their letters and two
-// strokes on each half.
+// The segment through O of slots base + kC and base + kD with their letters
+// and two strokes on each half.
 void BelmoraSections::draw_midpoint_cd(float base, const Str& third, const Str& fourth) {
-    segment(base + 3, base + 4);
-    label(base + 3, kLabelDx[3], kLabelDy[3], third);
-    label(base + 4, kLabelDx[4], kLabelDy[4], fourth);
-    equal_strokes(base + 3, base, 2, 20, 8, 0, 3);
-    equal_strokes(base + 4, base, 2, 20, 8, 0, 3);
+    segment(base + kC, base + kD);
+    label(base + kC, kLabelDx[3], kLabelDy[3], third);
+    label(base + kD, kLabelDx[4], kLabelDy[4], fourth);
+    equal_strokes(base + kC, base + kO, 2, 20, 8, 0, 3);
+    equal_strokes(base + kD, base + kO, 2, 20, 8, 0, 3);
 }
 
 void BelmoraSections::DRAW_MIDPOINT_FIGURE() {
@@ -61,16 +63,16 @@ void BelmoraSections::DRAW_MIDPOINT_FIGURE() {
 void BelmoraSections::DRAW_MIDPOINT_CD() {
     draw_midpoint_cd(0, "C", "D");
     if (NASI != 1) WAIT_ANY_KEY();
-    segment(1, 3);
-    segment(2, 4);
+    segment(kA, kC);
+    segment(kB, kD);
 }
 
 void BelmoraSections::DRAW_MIDPOINT_SECOND_FIGURE() {
-    draw_midpoint_ab(10);
-    draw_midpoint_cd(10, "D", "C");
+    draw_midpoint_ab(kSecond);
+    draw_midpoint_cd(kSecond, "D", "C");
     if (NASI != 1) WAIT_ANY_KEY();
-    segment(11, 14);
-    segment(12, 13);
+    segment(kA2, kC2);
+    segment(kB2, kD2);
 }
 
 void BelmoraSections::MIDPOINT_FIGURE_LESSON() {
@@ -97,34 +99,34 @@ void BelmoraSections::MIDPOINT_FIGURE_LESSON() {
 
     // The four relations on one row, each with its marks in the first figure.
     put_text(XI1, YI1 + 50, 3, "AC=BD");
-    equal_strokes(1, 3, 1, 20, 8, 0, 5);
-    equal_strokes(4, 2, 1, 20, 8, 0, 5);
+    equal_strokes(kA, kC, 1, 20, 8, 0, 5);
+    equal_strokes(kD, kB, 1, 20, 8, 0, 5);
     WAIT_ANY_KEY();
     text_on_same_line(0, 3, ",∠OAC=∠OBD");
-    angle_mark(1, 3, 0, 1, 50, 3, 0, 5);
-    angle_mark(2, 4, 0, 1, 50, 3, 0, 5);
+    angle_mark(kA, kC, kO, 1, 50, 3, 0, 5);
+    angle_mark(kB, kD, kO, 1, 50, 3, 0, 5);
     WAIT_ANY_KEY();
     text_on_same_line(0, 3, ",∠OCA=∠ODB");
-    angle_mark(3, 0, 1, 2, 50, 3, 0, 5);
-    angle_mark(4, 0, 2, 2, 50, 3, 0, 5);
+    angle_mark(kC, kO, kA, 2, 50, 3, 0, 5);
+    angle_mark(kD, kO, kB, 2, 50, 3, 0, 5);
     WAIT_ANY_KEY();
     text_on_same_line(0, 3, ",AC∥DB");
-    parallel_heads(3, 1, 3, 2, 1, 20, 5);
-    parallel_heads(2, 4, 3, 2, 1, 20, 5);
+    parallel_heads(kC, kA, 3, 2, 1, 20, 5);
+    parallel_heads(kB, kD, 3, 2, 1, 20, 5);
     WAIT_ANY_KEY();
 
     // The same marks on the second figure.
-    equal_strokes(11, 14, 1, 20, 8, 0, 5);
-    equal_strokes(13, 12, 1, 20, 8, 0, 5);
+    equal_strokes(kA2, kC2, 1, 20, 8, 0, 5);
+    equal_strokes(kD2, kB2, 1, 20, 8, 0, 5);
     WAIT_ANY_KEY();
-    angle_mark(11, 10, 14, 1, 50, 3, 0, 5);
-    angle_mark(12, 10, 13, 1, 50, 3, 0, 5);
+    angle_mark(kA2, kO2, kC2, 1, 50, 3, 0, 5);
+    angle_mark(kB2, kO2, kD2, 1, 50, 3, 0, 5);
     WAIT_ANY_KEY();
-    angle_mark(14, 11, 10, 2, 50, 3, 0, 5);
-    angle_mark(13, 12, 10, 2, 50, 3, 0, 5);
+    angle_mark(kC2, kA2, kO2, 2, 50, 3, 0, 5);
+    angle_mark(kD2, kB2, kO2, 2, 50, 3, 0, 5);
     WAIT_ANY_KEY();
-    parallel_heads(11, 14, 3, 2, 1, 20, 5);
-    parallel_heads(13, 12, 3, 2, 1, 20, 5);
+    parallel_heads(kA2, kC2, 3, 2, 1, 20, 5);
+    parallel_heads(kD2, kB2, 3, 2, 1, 20, 5);
 }
 
 }  // namespace lessons

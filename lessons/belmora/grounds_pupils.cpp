@@ -4,6 +4,8 @@
 
 namespace lessons {
 
+using namespace midpoint_points;
+
 // The heading row: the statement, then whose proof it is.
 void BelmoraSections::pupil_heading(const Str& whose) {
     put_text(XI0, 30, 3, "∠OAC=∠OBD ");
@@ -21,8 +23,8 @@ void BelmoraSections::STUDENT_A_PROOF() {
     NASI = 1;
     DRAW_MIDPOINT_CD();
     NASI = 0;
-    angle_mark(1, 3, 0, 0, 50, 3, 0, 5);
-    angle_mark(2, 4, 0, 0, 50, 3, 0, 5);
+    angle_mark(kA, kC, kO, 0, 50, 3, 0, 5);
+    angle_mark(kB, kD, kO, 0, 50, 3, 0, 5);
     pupil_heading("みぬえさんの証明");
     V_A(0) = 30;
 
@@ -41,8 +43,8 @@ void BelmoraSections::STUDENT_A_PROOF() {
     put_text(XI1, YI1 + 50, 0, "∠AOC=∠BOD…③");
     U_A(3) = XI2 + 20;
     V_A(3) = YI1;
-    angle_mark(0, 1, 3, 1, 50, 3, 0, 3);
-    angle_mark(0, 2, 4, 1, 50, 3, 0, 3);
+    angle_mark(kO, kA, kC, 1, 50, 3, 0, 3);
+    angle_mark(kO, kB, kD, 1, 50, 3, 0, 3);
     WAIT_ANY_KEY();
     put_text(XI1, YI1 + 50, 0, "これらのことから");
     put_text(XI1, YI1 + 50, 0, "△ACO≡△BDO…④");
@@ -80,8 +82,8 @@ void BelmoraSections::STUDENT_B_PROOF() {
     NASI = 1;
     DRAW_MIDPOINT_SECOND_FIGURE();
     NASI = 0;
-    angle_mark(11, 10, 14, 0, 60, 3, 0, 5);
-    angle_mark(12, 10, 13, 0, 60, 3, 0, 5);
+    angle_mark(kA2, kO2, kC2, 0, 60, 3, 0, 5);
+    angle_mark(kB2, kO2, kD2, 0, 60, 3, 0, 5);
     pupil_heading("こんじさんの証明");
 
     put_text(XI1, 80, 3, "<証明>");
@@ -109,8 +111,8 @@ void BelmoraSections::STUDENT_B_PROOF() {
     reveal_answer(1, kWidth[1], "OB");
     WAIT_ANY_KEY();
     reveal_answer(2, kWidth[2], "OD");
-    angle_mark(10, 14, 11, 1, 70, 3, 0, 3);
-    angle_mark(10, 13, 12, 1, 70, 3, 0, 3);
+    angle_mark(kO2, kC2, kA2, 1, 70, 3, 0, 3);
+    angle_mark(kO2, kD2, kB2, 1, 70, 3, 0, 3);
     reveal_blanks({{3, kWidth[3], "対頂角は等しい"},
                    {4, kWidth[4], "2組の辺とその間の角がそれぞれ等しい"},
                    {5, kWidth[5], "合同な図形の対応する角は等しい"}});

@@ -6,12 +6,14 @@
 
 namespace lessons {
 
+using namespace bisector_points;
+
 // O at grid point (1, 1) of the frame; A, B on the arms at 5 cells, C on the
 // bisector at 7 cells, the arms 8 cells and the bisector 9 cells long.  C is
 // placed first, so the arcs about A and B meet exactly there.
 void Belmora::place_bisector_points() {
-    X_A(0) = GX0 + SIZE * 1;
-    Y_A(0) = GY0 - SIZE * 1;
+    X_A(kO) = GX0 + SIZE * 1;
+    Y_A(kO) = GY0 - SIZE * 1;
     R1 = 5 * SIZE;
     R2 = 8 * SIZE;
     R3 = 7 * SIZE;
@@ -22,47 +24,26 @@ void Belmora::place_bisector_points() {
     const float radius[] = {R1, R1, R3, R2, R2, R4};
     const float direction[] = {DHA, DHB, DHC, DHA, DHB, DHC};
     for (int k = 1; k <= 6; ++k) {
-        X_A(k) = X_A(0) + radius[k - 1] * std::cos(direction[k - 1]);
-        Y_A(k) = Y_A(0) - radius[k - 1] * std::sin(direction[k - 1]);
+        X_A(k) = X_A(kO) + radius[k - 1] * std::cos(direction[k - 1]);
+        Y_A(k) = Y_A(kO) - radius[k - 1] * std::sin(direction[k - 1]);
     }
-}
-
-float Belmora::point_distance(float from, float to) {
-    float dx = X_A(from) - X_A(to), dy = Y_A(from) - Y_A(to);
-    return std::sqrt(dx * dx + dy * dy);
 }
 
 // Rays OX and OY with the letters X, Y and O.
 void Belmora::arms_with_labels() {
-    line_between(4, 0);
-    line_between(5, 0);
-    show_text_at(X_A(4) - 60, Y_A(4), 0, "X");
-    show_text_at(X_A(5) - 30, Y_A(5) + 8, 0, "Y");
-    show_text_at(X_A(0) - 30, Y_A(0) - 8, 0, "O");
+    segment(kX, kO);
+    segment(kY, kO);
+    label(kX, -60, 0, "X");
+    label(kY, -30, 8, "Y");
+    label(kO, -30, -8, "O");
 }
 
 void Belmora::label_a_and_b() {
-    show_text_at(X_A(1) - 60, Y_A(1), 0, "A");
-    show_text_at(X_A(2) - 30, Y_A(2) + 8, 0, "B");
-}
-
-// The angle at point `vertex` between the rays to points ray1 and ray2.
-void Belmora::angle_rays(float vertex, float ray1, float ray2, float iti) {
-    set_angle(vertex, ray1, ray2);
-    ITI = iti;
-    COMPUTE_ANGLE_RAYS();
-}
-
-// A filled dot inside the angle, on its bisector.
-void Belmora::angle_dot(float vertex, float ray1, float ray2, float distance, float radius, float colour) {
-    angle_rays(vertex, ray1, ray2, 1);
-    NAGASA = distance;
-    PF_CIRCLE(ZX0 + NAGASA * std::cos(HH5), ZY0 - NAGASA * std::sin(HH5), radius, colour, 0, 0, 1);
+    label(kA, -60, 0, "A");
+    label(kB, -30, 8, "B");
 }
 
 void Belmora::BISECTOR_CONSTRUCTION() {
-    auto dot_at = [this](float k) { PF_CIRCLE(X_A(k), Y_A(k), 7, 7, 0, 0, 1); };
-
     clear_screen();
     PF_SET_DRAW_WIDTH(5);
     XI1 = 32;
@@ -72,55 +53,55 @@ void Belmora::BISECTOR_CONSTRUCTION() {
     Y = YI1;
     AA_S = " ∠XOYの二等分線を作図しなさい。";
     SHOW_TEXT();
-    frame(XI1 + 288, YI1 + 108, 12, 8, 48);
+    grid_origin(XI1 + 288, YI1 + 108, 12, 8, 48);
     place_bisector_points();
     arms_with_labels();
     WAIT_ANY_KEY();
 
-    dot_at(0);
-    angle_rays(0, 2, 1, -1);
-    PF_CIRCLE(X_A(0), Y_A(0), R1, 3, HH1 - 0.04f, 0.04f);
+    dot(kO, 7, 7);
+    angle_rays(kO, kB, kA, -1);
+    PF_CIRCLE(X_A(kO), Y_A(kO), R1, 3, HH1 - 0.04f, 0.04f);
     WAIT_ANY_KEY();
 
     label_a_and_b();
     WAIT_ANY_KEY();
 
-    dot_at(1);
-    R = point_distance(1, 3);
-    angle_rays(1, 2, 3, 1);
-    PF_CIRCLE(X_A(1), Y_A(1), R, 3, HH2 - 0.03f, HH2 + 0.04f);
+    dot(kA, 7, 7);
+    R = point_distance(kA, kC);
+    angle_rays(kA, kB, kC, 1);
+    PF_CIRCLE(X_A(kA), Y_A(kA), R, 3, HH2 - 0.03f, HH2 + 0.04f);
     WAIT_ANY_KEY();
 
-    dot_at(2);
-    R = point_distance(2, 3);
-    angle_rays(2, 1, 3, 1);
-    PF_CIRCLE(X_A(2), Y_A(2), R, 3, HH2 - 0.04f, HH2 + 0.04f);
+    dot(kB, 7, 7);
+    R = point_distance(kB, kC);
+    angle_rays(kB, kA, kC, 1);
+    PF_CIRCLE(X_A(kB), Y_A(kB), R, 3, HH2 - 0.04f, HH2 + 0.04f);
     WAIT_ANY_KEY();
 
-    show_text_at(X_A(3) + 8, Y_A(3) + 8, 0, "C");
+    label(kC, 8, 8, "C");
     WAIT_ANY_KEY();
 
-    line_between(6, 0);
+    segment(kBisectorEnd, kO);
 }
 
 // The finished construction on a frame with its top-left corner at
 // (ggx, ggy), arcs in colour 0 and without the compass dots.
 void Belmora::bisector_figure_at(float ggx, float ggy) {
     PF_SET_DRAW_WIDTH(5);
-    frame(ggx, ggy, 10, 8, 50);
+    grid_origin(ggx, ggy, 10, 8, 50);
     place_bisector_points();
     arms_with_labels();
-    angle_rays(0, 2, 1, -1);
-    PF_CIRCLE(X_A(0), Y_A(0), R1, 0, HH1 - 0.04f, 0.04f);
+    angle_rays(kO, kB, kA, -1);
+    PF_CIRCLE(X_A(kO), Y_A(kO), R1, 0, HH1 - 0.04f, 0.04f);
     label_a_and_b();
-    R = point_distance(1, 3);
-    angle_rays(1, 2, 3, 1);
-    PF_CIRCLE(X_A(1), Y_A(1), R, 0, HH2 - 0.03f, HH2 + 0.04f);
-    R = point_distance(2, 3);
-    angle_rays(2, 1, 3, 1);
-    PF_CIRCLE(X_A(2), Y_A(2), R, 0, HH2 - 0.04f, HH2 + 0.04f);
-    show_text_at(X_A(3) + 8, Y_A(3) + 8, 0, "C");
-    line_between(6, 0);
+    R = point_distance(kA, kC);
+    angle_rays(kA, kB, kC, 1);
+    PF_CIRCLE(X_A(kA), Y_A(kA), R, 0, HH2 - 0.03f, HH2 + 0.04f);
+    R = point_distance(kB, kC);
+    angle_rays(kB, kA, kC, 1);
+    PF_CIRCLE(X_A(kB), Y_A(kB), R, 0, HH2 - 0.04f, HH2 + 0.04f);
+    label(kC, 8, 8, "C");
+    segment(kBisectorEnd, kO);
 }
 
 void Belmora::DRAW_BISECTOR_FIGURE() { bisector_figure_at(722, 150); }

@@ -4,28 +4,12 @@
 
 namespace lessons {
 
+using namespace bisector_points;
+
 // The two equal angles AOC and BOC, one dot each.
 void Belmora::bisector_angle_dots() {
-    angle_dot(0, 3, 1, 50, 8, 5);
-    angle_dot(0, 2, 3, 50, 8, 5);
-}
-
-// `count` strokes across the segment, in colour 3 at the current pen width.
-void Belmora::equal_ticks(float from, float to, float count, float half_length) {
-    AX = X_A(from);
-    AY = Y_A(from);
-    BX = X_A(to);
-    BY = Y_A(to);
-    ITI = 0;
-    AIDA = 8;
-    NAGASA = half_length;
-    CCC2 = 3;
-    HONSU = count;
-    DRAW_PARALLEL_MARKS();
-}
-
-void Belmora::filled_triangle(float p, float q, float r, float fill) {
-    PF_CONNECT({{X_A(p), Y_A(p)}, {X_A(q), Y_A(q)}, {X_A(r), Y_A(r)}, {X_A(p), Y_A(p)}}, 0, 1, fill);
+    angle_dot(kO, kC, kA, 50, 8, 5);
+    angle_dot(kO, kB, kC, 50, 8, 5);
 }
 
 void Belmora::PROOF_COURSE_LESSON() {
@@ -55,13 +39,13 @@ void Belmora::PROOF_COURSE_LESSON() {
     V_A(2) = YI1 + 50;
     WAIT_ANY_KEY();
 
-    line_between(1, 3);
-    line_between(2, 3);
+    segment(kA, kC);
+    segment(kB, kC);
     WAIT_ANY_KEY();
 
     // The rays, arcs and letters go back on top of the two fills.
-    filled_triangle(0, 3, 1, 13);
-    filled_triangle(0, 3, 2, 11);
+    outline({kO, kC, kA, kO}, 0, 1, 13);
+    outline({kO, kC, kB, kO}, 0, 1, 11);
     DRAW_BISECTOR_FIGURE();
     bisector_angle_dots();
     WAIT_ANY_KEY();
@@ -72,9 +56,9 @@ void Belmora::PROOF_COURSE_LESSON() {
     put_text(XI0, YI1 + 60, 7, "Q3");
     put_text(XI1, YI1, 0, "等しい辺は?");
     text_on_new_line(50, 3, "OA=");
-    equal_ticks(0, 1, 1, 15);
+    equal_strokes(kO, kA, 1, 15, 8, 0, 3);
     WAIT_ANY_KEY();
-    equal_ticks(0, 2, 1, 15);
+    equal_strokes(kO, kB, 1, 15, 8, 0, 3);
     WAIT_ANY_KEY();
     text_on_same_line(0, 3, "OB ");
     WAIT_ANY_KEY();
@@ -82,16 +66,16 @@ void Belmora::PROOF_COURSE_LESSON() {
     WAIT_ANY_KEY();
 
     text_on_new_line(50, 3, "AC=");
-    equal_ticks(1, 3, 2, 15);
+    equal_strokes(kA, kC, 2, 15, 8, 0, 3);
     WAIT_ANY_KEY();
-    equal_ticks(2, 3, 2, 15);
+    equal_strokes(kB, kC, 2, 15, 8, 0, 3);
     WAIT_ANY_KEY();
     text_on_same_line(0, 3, "BC ");
     WAIT_ANY_KEY();
     text_on_same_line(0, 0, "(2つの円の半径が等しい)");
     WAIT_ANY_KEY();
 
-    equal_ticks(0, 3, 3, 15);
+    equal_strokes(kO, kC, 3, 15, 8, 0, 3);
     WAIT_ANY_KEY();
     text_on_new_line(50, 3, "OC=OC");
     WAIT_ANY_KEY();

@@ -13,10 +13,10 @@ namespace {
 using Mark = Belmora::DrillMark;
 using Marks = Belmora::DrillMarks;
 using Kind = Mark::Kind;
-constexpr int kA = 1, kB = 2, kC = 3, kD = 4, kE = 5;
+using namespace drill_points;
 
 Mark ticks(int p, int q, float n) { return {Kind::Ticks, 0, p, q, n}; }
-Mark dot(int v, int p, int q, float colour) { return {Kind::Dot, v, p, q, colour}; }
+Mark dot_in(int v, int p, int q, float colour) { return {Kind::Dot, v, p, q, colour}; }
 Mark sector(int v, int p, int q, float colour) { return {Kind::Sector, v, p, q, colour}; }
 Mark side(int p, int q) { return {Kind::Side, 0, p, q, 0}; }
 Mark arc(int q, float side) { return {Kind::Arc, 0, kA, q, side}; }
@@ -44,7 +44,7 @@ const Congruence kCongruences[] = {
      {ticks(kA, kB, 1), ticks(kA, kD, 1), ticks(kB, kC, 2), ticks(kD, kC, 2)},
      {ticks(kA, kC, 3)}},
     {"AB=AD,∠BAC=∠DAC", "△ABC≡△ADC", kSAS,
-     {ticks(kA, kB, 1), ticks(kA, kD, 1), dot(kA, kB, kC, 3), dot(kA, kC, kD, 3)},
+     {ticks(kA, kB, 1), ticks(kA, kD, 1), dot_in(kA, kB, kC, 3), dot_in(kA, kC, kD, 3)},
      {ticks(kA, kC, 2)}},
     {"AE=CE,BE=DE", "△ABE≡△CDE", kSAS,
      {ticks(kA, kE, 1), ticks(kC, kE, 1), ticks(kB, kE, 2), ticks(kD, kE, 2)},
@@ -71,7 +71,7 @@ struct Consequence {
 
 const Consequence kConsequences[] = {
     {1, "∠B=∠D", kAngles, {sector(kB, kC, kA, 5), sector(kD, kA, kC, 5)}},
-    {1, "∠BAC=∠DAC", kAngles, {dot(kA, kB, kC, 5), dot(kA, kC, kD, 5)}},
+    {1, "∠BAC=∠DAC", kAngles, {dot_in(kA, kB, kC, 5), dot_in(kA, kC, kD, 5)}},
     {2, "BC=DC", kSides, {side(kB, kC), side(kD, kC)}},
     {2, "∠B=∠D", kAngles, {sector(kB, kC, kA, 5), sector(kD, kA, kC, 5)}},
     {3, "AB=CD", kSides, {side(kA, kB), side(kC, kD)}},
@@ -99,54 +99,18 @@ void Belmora::draw_drill_problem(float variants) {
     FMAESU = T_A(3);
 }
 
-void Belmora::set_angle(float vertex, float ray1, float ray2) {
-    A = vertex;
-    B = ray1;
-    C = ray2;
-    ZX0 = X_A(A);
-    ZY0 = Y_A(A);
-    ZX1 = X_A(B);
-    ZY1 = Y_A(B);
-    ZX2 = X_A(C);
-    ZY2 = Y_A(C);
-}
-
 void Belmora::drill_marks(const Marks& marks, const std::function<void()>& again) {
     for (const Mark& m : marks) {
         switch (m.kind) {
-        case Kind::Ticks: equal_ticks(m.p, m.q, m.n, 16); break;
+        case Kind::Ticks: equal_strokes(m.p, m.q, m.n, 16, 8, 0, 3); break;
         case Kind::Dot: angle_dot(m.v, m.p, m.q, 30, 8, m.n); break;
-        case Kind::Sector:
-            set_angle(m.v, m.p, m.q);
-            HONSU = 0;
-            NAGASA = 60;
-            CCC2 = 0;
-            CCC3 = m.n;
-            CCC1 = 3;
-            ITI = 1;
-            AAA_S = "";
-            AAAX = 0;
-            AAAY = -20;
-            DRAW_ANGLE_MARK();
-            break;
-        case Kind::Side: line_between(m.p, m.q, 5); break;
-        case Kind::Arc:
-            ZX0 = X_A(m.p);
-            ZY0 = Y_A(m.p);
-            ZX1 = X_A(m.q);
-            ZY1 = Y_A(m.q);
-            HOUKOU = m.n;
-            TAKASA = 50;
-            HABA = 3;
-            CCC2 = 3;
-            CCC1 = 3;
-            AAA_S = "○";
-            DRAW_DOTTED_ARC();
-            break;
+        case Kind::Sector: angle_mark(m.v, m.p, m.q, 0, 60, 3, 0, m.n, Str(), 0, -20); break;
+        case Kind::Side: segment(m.p, m.q, 5); break;
+        case Kind::Arc: dotted_arc(m.p, m.q, m.n, 50, 3, 3, "○"); break;
         case Kind::Highlight:
-            filled_triangle(kA, kB, kC, 13);
+            outline({kA, kB, kC, kA}, 0, 1, 13);
             PF_SET_DRAW_WIDTH(8);
-            PF_CONNECT({{X_A(kA), Y_A(kA)}, {X_A(kE), Y_A(kE)}, {X_A(kD), Y_A(kD)}, {X_A(kA), Y_A(kA)}}, 9);
+            outline({kA, kE, kD, kA}, 9);
             PF_SET_DRAW_WIDTH(5);
             break;
         case Kind::Again: again(); break;

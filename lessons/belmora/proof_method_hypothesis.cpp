@@ -4,6 +4,8 @@
 
 namespace lessons {
 
+using namespace bisector_points;
+
 void Belmora::HYPOTHESIS_CONCLUSION_LESSON() {
     clear_screen();
     XI1 = 38;
@@ -11,16 +13,16 @@ void Belmora::HYPOTHESIS_CONCLUSION_LESSON() {
     put_text(XI1, YI1, 3, "<仮定と結論>");
     text_on_new_line(50, 0, "△AOCと△BOCにおいて");
     DRAW_HYPOTHESIS_FIGURE();
-    line_between(3, 1);
-    line_between(3, 2);
+    segment(kC, kA);
+    segment(kC, kB);
     WAIT_ANY_KEY();
 
-    equal_ticks(0, 1, 1, 16);
-    equal_ticks(0, 2, 1, 16);
+    equal_strokes(kO, kA, 1, 16, 8, 0, 3);
+    equal_strokes(kO, kB, 1, 16, 8, 0, 3);
     WAIT_ANY_KEY();
 
-    equal_ticks(3, 1, 2, 16);
-    equal_ticks(3, 2, 2, 16);
+    equal_strokes(kC, kA, 2, 16, 8, 0, 3);
+    equal_strokes(kC, kB, 2, 16, 8, 0, 3);
     WAIT_ANY_KEY();
 
     bisector_angle_dots();

@@ -4,16 +4,6 @@ namespace lessons {
 
 void LessonBase::clear_screen(float width) { PF_LINE(0, 0, 1, width, 1800, 15, 2, 15, 7); }
 
-void LessonBase::draw_menu_panel(std::span<const char* const> rows) {
-    CLEAR_WORK_AREA();
-    clear_screen();
-    PF_LINE(22, 10, 1, 1320, 600, 15, 2, 10, 15);
-    show_text_at(264, 30, 15, "＜" + TITLE_S + "　メニュー＞");
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-        show_text_at(44, 120 + 60 * static_cast<float>(k), k % 2 == 0 ? 13 : 15, rows[k]);
-    }
-}
-
 void LessonBase::show_text_at(float x, float y, float colour, const fw::Str& text) {
     X = x;
     Y = y;
@@ -61,6 +51,32 @@ void LessonBase::reveal_answers(std::span<const Reveal> reveals, bool wait_after
         reveal_answer(reveals[k].box, reveals[k].width, reveals[k].answer, style);
         if (k + 1 < reveals.size() || wait_after_last) WAIT_ANY_KEY();
     }
+}
+
+void LessonBase::blank(float k, float x, float row, float width, const Str& label, const BoxStyle& style) {
+    X = x;
+    Y = row;
+    answer_box(static_cast<int>(k), width, label, style);
+}
+
+void LessonBase::reveal_blanks(std::initializer_list<Reveal> answers, const BoxStyle& style) {
+    WAIT_ANY_KEY();
+    reveal_answers(answers, false, style);
+}
+
+void LessonBase::text_box(float x, float y, float width, float height, float text_colour, float border, float fill,
+                          const Str& text) {
+    X = x;
+    Y = y;
+    HABA = width;
+    TATE = height;
+    A_S = text;
+    CCC1 = text_colour;
+    CCC2 = border;
+    CCC3 = fill;
+    DRAW_TEXT_BOX();
+    XI2 = X;
+    YI1 = y;
 }
 
 void LessonBase::put_piece(const Piece& p, const BoxStyle& style) {

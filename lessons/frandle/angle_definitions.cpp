@@ -7,71 +7,40 @@
 
 namespace lessons {
 
+using namespace polygon_points;
+
 void Frandle::place_regular_polygon(int n, float step, float ggy) {
-    GGX = 810;
-    GGY = ggy;
-    YOKO = 10;
-    TATE = 10;
-    CCC2 = 15;
-    SIZE = 40;
-    DRAW_GRID();
-    X_A(0) = GX0 + SIZE * 5;
-    Y_A(0) = GY0 - SIZE * 5;
+    grid_origin(810, ggy, 10, 10, 40);
+    X_A(kO) = GX0 + SIZE * 5;
+    Y_A(kO) = GY0 - SIZE * 5;
     PF_SET_DRAW_WIDTH(5);
     R1 = SIZE * 5;
     for (II = 1; II <= static_cast<float>(n); II = II + 1) R_A(II) = ((II - 1) * step + 90) * PI / 180;
     for (II = 1; II <= static_cast<float>(n); II = II + 1) {
-        X_A(II) = X_A(0) + R1 * std::cos(R_A(II));
-        Y_A(II) = Y_A(0) - R1 * std::sin(R_A(II));
+        X_A(II) = X_A(kO) + R1 * std::cos(R_A(II));
+        Y_A(II) = Y_A(kO) - R1 * std::sin(R_A(II));
     }
 }
 
-void Frandle::draw_lettered_polygon(int n, float letter_colour) {
-    for (II = 1; II <= static_cast<float>(n); II = II + 1) {
-        G_A(1, II) = X_A(II);
-        G_A(2, II) = Y_A(II);
-    }
-    SIZE1 = 5;
-    CCC1 = letter_colour;
-    CCC2 = 0;
-    KAKU = static_cast<float>(n);
-    NAGASA = 20;
+void Frandle::draw_lettered_polygon(std::initializer_list<float> vertices, float letter_colour) {
     AAAX = -10;
-    AAA_S = "A";
-    DRAW_POLYGON();
+    polygon(vertices, 5, 20, "A", letter_colour);
 }
 
-// P and Q extend EA and BA half a side beyond A; point 10 + k lies a third
-// of a side beyond vertex k on the line from the vertex before it.
+// P and Q extend EA and BA half a side beyond A; slot kBeyond + k lies a
+// third of a side beyond vertex k on the line from the vertex before it.
 void Frandle::DRAW_EXTENDED_PENTAGON() {
     place_regular_polygon(5, 72, 130);
-    X_A(6) = (3 * X_A(1) - X_A(5)) / 2;
-    Y_A(6) = (3 * Y_A(1) - Y_A(5)) / 2;
-    X_A(7) = (3 * X_A(1) - X_A(2)) / 2;
-    Y_A(7) = (3 * Y_A(1) - Y_A(2)) / 2;
+    X_A(kP) = (3 * X_A(kA) - X_A(kE)) / 2;
+    Y_A(kP) = (3 * Y_A(kA) - Y_A(kE)) / 2;
+    X_A(kQ) = (3 * X_A(kA) - X_A(kB)) / 2;
+    Y_A(kQ) = (3 * Y_A(kA) - Y_A(kB)) / 2;
     for (II = 1; II <= 5; II = II + 1) {
         float j = II == 1 ? 5 : II - 1;
-        X_A(II + 10) = (4 * X_A(II) - X_A(j)) / 3;
-        Y_A(II + 10) = (4 * Y_A(II) - Y_A(j)) / 3;
+        X_A(II + kBeyond) = (4 * X_A(II) - X_A(j)) / 3;
+        Y_A(II + kBeyond) = (4 * Y_A(II) - Y_A(j)) / 3;
     }
-    draw_lettered_polygon(5, 0);
-}
-
-void Frandle::angle_sector_at(float vertex, float ray1, float ray2, float fill, const char* label) {
-    ZX0 = X_A(vertex);
-    ZY0 = Y_A(vertex);
-    ZX1 = X_A(ray1);
-    ZY1 = Y_A(ray1);
-    ZX2 = X_A(ray2);
-    ZY2 = Y_A(ray2);
-    ITI = 1;
-    HONSU = 0;
-    NAGASA = 50;
-    CCC2 = 0;
-    CCC3 = fill;
-    AAA_S = label;
-    if (!AAA_S.empty()) CCC1 = 3;
-    DRAW_ANGLE_MARK();
+    draw_lettered_polygon({1, 2, 3, 4, 5}, 0);
 }
 
 void Frandle::INTERIOR_EXTERIOR_DEFINITIONS() {
@@ -83,23 +52,23 @@ void Frandle::INTERIOR_EXTERIOR_DEFINITIONS() {
     text_on_new_line(60, 5, "内角");
     WAIT_ANY_KEY();
 
-    angle_sector_at(1, 2, 5, 5, "内角");  // from AB round to AE: inside
+    angle_mark(kA, kB, kE, 0, 50, 3, 0, 5, "内角");  // from AB round to AE: inside
     text_on_same_line(0, 0, "…∠BAE,∠ABCなど");
     WAIT_ANY_KEY();
 
     text_on_new_line(60, 5, "外角");
     WAIT_ANY_KEY();
 
-    segment(1, 6);
-    show_text_at(X_A(6) - 40, Y_A(6) + 4, 0, "P");
+    segment(kA, kP);
+    label(kP, -40, 4, "P");
     text_on_same_line(0, 0, "…∠BAP");
     text_on_new_line(60, 0, "１つの辺と、となりの辺の延長とがつくる角");
-    angle_sector_at(1, 6, 2, 3, "外角");
+    angle_mark(kA, kP, kB, 0, 50, 3, 0, 3, "外角");
     WAIT_ANY_KEY();
 
-    segment(1, 7);
-    show_text_at(X_A(7) + 4, Y_A(7) + 4, 0, "Q");
-    angle_sector_at(1, 5, 7, 3, "外角");
+    segment(kA, kQ);
+    label(kQ, 4, 4, "Q");
+    angle_mark(kA, kE, kQ, 0, 50, 3, 0, 3, "外角");
     WAIT_ANY_KEY();
 
     text_on_new_line(60, 3, "∠BAP=∠EAQ");
@@ -129,31 +98,23 @@ constexpr TableAnswer kTableAnswers[] = {
 }  // namespace
 
 void Frandle::table_cell(float x, float y, float width, float height, float fill, float colour, const fw::Str& text) {
-    set_cell(x, y, width, height, fill, colour);
-    A_S = text;
-    DRAW_TEXT_BOX();
-    XI2 = X;
-    YI1 = Y;
+    text_box(x, y, width, height, colour, 3, fill, text);
 }
 
 void Frandle::two_line_cell(float x, float y, float width, float fill, float colour, const fw::Str& line1,
                             const fw::Str& line2) {
-    set_cell(x, y, width, 100, fill, colour);
+    X = x;
+    Y = y;
+    HABA = width;
+    TATE = 100;
+    CCC1 = colour;
+    CCC2 = 3;
+    CCC3 = fill;
     A1_S = line1;
     A2_S = line2;
     DRAW_TWO_LINE_BOX();
     XI2 = X;
     YI1 = Y;
-}
-
-void Frandle::set_cell(float x, float y, float width, float height, float fill, float colour) {
-    X = x;
-    Y = y;
-    HABA = width;
-    TATE = height;
-    CCC1 = colour;
-    CCC2 = 3;
-    CCC3 = fill;
 }
 
 void Frandle::table_row(int row, float label_fill, const char* const* values, float value_fill) {
@@ -179,7 +140,7 @@ void Frandle::TRIANGLE_COUNT_TABLE() {
     put_text(XI0, YI1 + 50, 3, "の数と内角の和を求める式を");
     put_text(XI0, YI1 + 50, 3, "表に整理しよう。");
     WAIT_ANY_KEY();
-    dot(X_A(1), Y_A(1), 3);
+    dot(sample::base(1) + 1, 6, 3, 3);  // vertex 1 of the quadrilateral
     WAIT_ANY_KEY();
     for (int k = 1; k <= 5; ++k) {
         // The n - 3 diagonals from the first vertex.

@@ -108,11 +108,11 @@ void Frandle::mark_pentagon_vertex(int k) {
     A = II;
     B = k == 5 ? 1 : A + 1;
     C = k == 1 ? 5 : A - 1;
-    BB = A + 10;
+    BB = A + polygon_points::kBeyond;
     CC = B;
-    angle_sector_at(A, B, C, 3, "");
+    angle_mark(A, B, C, 0, 50, 3, 0, 3, "");
     segment(A, BB);
-    angle_sector_at(A, BB, CC, 5, "");
+    angle_mark(A, BB, CC, 0, 50, 3, 0, 5, "");
 }
 
 void Frandle::EXTERIOR_SUM_PENTAGON() {

@@ -2,9 +2,17 @@
 // sums of polygons.  Its main menu and two sections.
 #pragma once
 
-#include "lessons/common/lesson_base.h"
+#include "lessons/common/menus.h"
 
 namespace lessons {
+
+// The regular polygons of section 2: vertex k in slot k (A in slot 1), the
+// centre O in slot 0; on the pentagon, P and Q extend EA and BA beyond A, and
+// slot kBeyond + k lies beyond vertex k.
+namespace polygon_points {
+constexpr float kO = 0, kA = 1, kB = 2, kE = 5, kP = 6, kQ = 7;
+constexpr float kBeyond = 10;
+}  // namespace polygon_points
 
 class Frandle : public LessonBase {
 public:
@@ -14,9 +22,7 @@ protected:
     void MAIN_MENU() override;
 
     // --- section 1: the interior-angle sum (interior_sum.cpp) --------------
-    void INTERIOR_SUM_SECTION();
-    void SHOW_INTERIOR_SUM_AIMS();
-    void INTERIOR_SUM_MENU();
+    static const Section INTERIOR_SUM_SECTION;
     void DRAW_SAMPLE_POLYGONS();
     void OPENING_QUESTION();
     // Items 2 to 4: the polygons split into triangles from one point.
@@ -26,9 +32,7 @@ protected:
     void SUMS_OF_KNOWN_PARTS(int item);
 
     // --- section 2: interior and exterior angle sums -----------------------
-    void ANGLE_SUMS_SECTION();
-    void SHOW_ANGLE_SUMS_AIMS();
-    void ANGLE_SUMS_MENU();
+    static const Section ANGLE_SUMS_SECTION;
     // angle_definitions.cpp
     void DRAW_EXTENDED_PENTAGON();
     void INTERIOR_EXTERIOR_DEFINITIONS();
@@ -43,36 +47,21 @@ protected:
     void EXTERIOR_SUM_N_GON();
 
 private:
-    // A sub-menu's line of items until a number from 1 to `last` comes:
-    // that number, as a whole number.
-    int choose_item(const char* items, float last);
-    // A goal screen: the heading and the section's aim.
-    void show_aims(const char* aim);
     // The regular n-gon about the grid point (5,5) of a 10 by 10 frame at
     // (810, ggy) with cells of 40: vertex 1 straight above the centre, the
     // others counterclockwise, `step` degrees apart.  Points in X(), Y() and
     // G(), directions in R().
     void place_regular_polygon(int n, float step, float ggy);
-    // Its sides and the letters A, B, ... outside the vertices.
-    void draw_lettered_polygon(int n, float letter_colour);
+    // Its sides and the letters A, B, ... outside the vertices, the first
+    // moved 10 to the left.
+    void draw_lettered_polygon(std::initializer_list<float> vertices, float letter_colour);
     // Cells of the triangle-count table: a one-line cell and a two-line
     // cell (100 high) at their top-left corner, bordered in colour 3.
     void table_cell(float x, float y, float width, float height, float fill, float colour, const fw::Str& text);
     void two_line_cell(float x, float y, float width, float fill, float colour, const fw::Str& line1,
                        const fw::Str& line2);
-    void set_cell(float x, float y, float width, float height, float fill, float colour);
     // Row 1, 2 or 3 of the table: its label cell and six value cells.
     void table_row(int row, float label_fill, const char* const* values, float value_fill);
-    // A sector of radius 50 at point `vertex` of X(), Y(), outlined in colour
-    // 0, swept counterclockwise from the ray to `ray1` to the ray to `ray2`;
-    // a label, if any, in colour 3.
-    void angle_sector_at(float vertex, float ray1, float ray2, float fill, const char* label);
-    // A segment between two points of X(), Y() in colour 0.
-    void segment(float from, float to);
-    // A segment from (x, y) to point `to` of X(), Y() in colour 0.
-    void segment_from(float x, float y, float to);
-    // A filled dot of radius 6.
-    void dot(float x, float y, float colour);
     // Section 1's items start on a clear screen with the sample polygons.
     void start_on_sample_polygons();
     // A text over each sample polygon's centre, one per key wait.

@@ -4,6 +4,8 @@
 
 namespace lessons {
 
+using namespace polygon_points;
+
 namespace {
 
 constexpr Piece kVertexExplanation[] = {
@@ -58,13 +60,13 @@ constexpr Reveal kInnerPointAnswers[] = {
 
 void Frandle::DRAW_HEPTAGON_FIGURE() {
     place_regular_polygon(7, 51.42857f, 200);
-    draw_lettered_polygon(7, 3);
+    draw_lettered_polygon({1, 2, 3, 4, 5, 6, 7}, 3);
 }
 
 void Frandle::INTERIOR_SUM_EXPLANATION() {
     clear_screen();
     DRAW_HEPTAGON_FIGURE();
-    for (float j = 3; j <= 6; ++j) segment(1, j);  // the diagonals from A
+    for (float j = 3; j <= 6; ++j) segment(kA, j);  // the diagonals from A
     XI1 = 36;
     YI1 = 30;
     put_text(XI1, YI1, 3, "<多角形の内角の和の求め方　説明>");
@@ -83,7 +85,7 @@ void Frandle::INTERIOR_SUM_EXPLANATION() {
 void Frandle::INNER_POINT_EXPLANATION() {
     clear_screen();
     DRAW_HEPTAGON_FIGURE();
-    for (float j = 1; j <= 7; ++j) segment(0, j);  // from the centre O
+    for (float j = 1; j <= 7; ++j) segment(kO, j);  // from the centre O
     XI1 = 36;
     YI1 = 30;
     put_text(XI1, YI1, 3, "<問2　解答>");

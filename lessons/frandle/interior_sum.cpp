@@ -51,15 +51,10 @@ void Frandle::DRAW_SAMPLE_POLYGONS() {
     PF_SET_DRAW_WIDTH(5);
     for (int k = 1; k <= 5; ++k) {
         const sample::SamplePolygon& s = kSamples[k - 1];
-        GGX = s.after_previous ? GX2 + s.ggx : s.ggx;
-        YOKO = 10;
-        TATE = 10;
-        CCC2 = 15;
-        SIZE = 30;
-        GGY = s.ggy_above != 0 ? s.ggy_above : SIZE * 10 + 50;
-        DRAW_GRID();
-        X_A(0) = GX0 + SIZE * 5;
-        Y_A(0) = GY0 - SIZE * 5;
+        // Each frame from the last one's right edge GX2, or where it says.
+        grid_origin(s.after_previous ? GX2 + s.ggx : s.ggx, s.ggy_above != 0 ? s.ggy_above : 10 * 30 + 50, 10, 10, 30);
+        X_A(sample::kCentre) = GX0 + SIZE * 5;
+        Y_A(sample::kCentre) = GY0 - SIZE * 5;
         PF_SET_DRAW_WIDTH(5);
         R1 = SIZE * 5;
         N = static_cast<float>(s.n);
@@ -69,11 +64,11 @@ void Frandle::DRAW_SAMPLE_POLYGONS() {
             float degrees = s.step == 0 ? sample::kQuadrilateralAngles[j - 1] : (II - 1) * A + 90;
             if (s.step != 0 && j == 4) degrees = 3 * A + 75;
             R_A(II) = degrees * PI / 180;
-            X_A(s.base + II) = X_A(0) + R1 * std::cos(R_A(II));
-            Y_A(s.base + II) = Y_A(0) - R1 * std::sin(R_A(II));
+            X_A(s.base + II) = X_A(sample::kCentre) + R1 * std::cos(R_A(II));
+            Y_A(s.base + II) = Y_A(sample::kCentre) - R1 * std::sin(R_A(II));
         }
-        T_A(k) = X_A(0);
-        F_A(k) = Y_A(0);
+        T_A(k) = X_A(sample::kCentre);
+        F_A(k) = Y_A(sample::kCentre);
         T_A(10 + k) = (X_A(s.base + s.side1) + X_A(s.base + s.side2)) / 2;
         F_A(10 + k) = (Y_A(s.base + s.side1) + Y_A(s.base + s.side2)) / 2;
         for (II = 1; II <= N; II = II + 1) {
@@ -82,12 +77,6 @@ void Frandle::DRAW_SAMPLE_POLYGONS() {
         }
     }
 }
-
-void Frandle::segment(float from, float to) { PF_LINE(X_A(from), Y_A(from), 0, X_A(to), Y_A(to), 0); }
-
-void Frandle::segment_from(float x, float y, float to) { PF_LINE(x, y, 0, X_A(to), Y_A(to), 0); }
-
-void Frandle::dot(float x, float y, float colour) { PF_CIRCLE(x, y, 6, colour, 0, 0, 1, colour, 3); }
 
 void Frandle::formulas_over_centres(const char* const* texts, float dx) {
     for (int k = 1; k <= 5; ++k) {
@@ -132,7 +121,7 @@ void Frandle::SPLIT_FROM_ONE_POINT(int item) {
         default: return F_A(10 + k);
         }
     };
-    dot(point_x(1), point_y(1), it.dot_colour);
+    dot_at(point_x(1), point_y(1), 6, it.dot_colour, it.dot_colour);
     WAIT_ANY_KEY();
     for (int k = 1; k <= 5; ++k) {
         int n = kSamples[k - 1].n;

@@ -18,6 +18,9 @@ struct SamplePolygon {
     int side1, side2;  // the side whose midpoint is the point on a side
 };
 
+// Each frame's centre while its polygon is placed; kept in T(k), F(k).
+inline constexpr float kCentre = 0;
+
 inline constexpr float kQuadrilateralAngles[] = {160, 225, 315, 70};
 
 inline constexpr SamplePolygon kSamples[] = {

@@ -58,6 +58,23 @@ constexpr FaceMetrics kGothic{"IPAGothic,IPAPGothic,DejaVu Sans", 0.88f, 1.0f, 0
 constexpr FaceMetrics kTimes{"Liberation Serif,DejaVu Serif,IPAGothic", 0.55f, 1.0f, 0.2f};
 constexpr FaceMetrics kMtExtra{"DejaVu Sans,IPAGothic", 0.55f, 1.0f, -0.12f};
 
+// How far each face's glyphs reach, in ems of the op's cell (y before the
+// face's dy shift): a one-byte character advances adv1, a two-byte one adv2;
+// the ink starts `left` before the first cell and ends `right` after the
+// last.  Measured on every character the lessons use, bold or not, at the
+// window sizes a test renders (hinting and emboldening reach a pixel
+// further); the italic slant leans right.
+struct GlyphReach {
+    float adv1, adv2, left, right, top, bottom;
+};
+constexpr GlyphReach kGothicReach[2] = {{0.5f, 1, 0, 0.08f, -0.07f, 1.03f}, {0.5f, 1, -0.06f, 0.24f, -0.07f, 1.03f}};
+constexpr GlyphReach kTimesReach[2] = {{1, 1, -0.12f, 0.16f, -0.15f, 1.13f}, {1, 1, -0.24f, 0.28f, -0.15f, 1.13f}};
+constexpr GlyphReach kMtExtraReach[2] = {{1, 1, -0.12f, 0.16f, -0.17f, 1.26f}, {1, 1, -0.24f, 0.28f, -0.17f, 1.26f}};
+// Beyond the reach, for the rounding of glyph images to device pixels.
+constexpr float kGlyphPad = 1;
+// Texts this far above or below the layout are not drawn at all.
+constexpr float kTextTop = -400, kTextBottom = kLogicalHeight + 200;
+
 }  // namespace
 
 const Rgb& palette(int colour) { return kPalette[static_cast<unsigned>(colour) & 15u]; }
@@ -84,6 +101,30 @@ std::string face_text(const Sjis& face, const Sjis& text) {
         return out;
     }
     return utf8;
+}
+
+Rect text_bounds(const Op& op) {
+    const Rect none{op.x1, op.y1, op.x1, op.y1};
+    if (op.text.empty() || op.y1 >= kTextBottom || op.y1 < kTextTop) return none;
+    const FaceMetrics& fm = face_metrics(op.font.face);
+    const float em_h = op.font.size * static_cast<float>(op.fb) * fm.kv;
+    const float em_w = op.font.size * static_cast<float>(op.fa) * fm.kh;
+    if (!(em_h > 0) || !(em_w > 0)) return none;
+    const GlyphReach* table = &fm == &kTimes ? kTimesReach : &fm == &kMtExtra ? kMtExtraReach : kGothicReach;
+    const GlyphReach& g = table[op.font.italic ? 1 : 0];
+    const std::string& b = op.text.bytes();
+    float cells = 0;
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        if (is_lead_byte(static_cast<unsigned char>(b[i])) && i + 1 < b.size()) {
+            cells += g.adv2;
+            ++i;
+        } else {
+            cells += g.adv1;
+        }
+    }
+    const float top = op.y1 + fm.dy * em_h;
+    return {op.x1 + g.left * em_w - kGlyphPad, top + g.top * em_h - kGlyphPad,
+            op.x1 + (cells + g.right) * em_w + kGlyphPad, top + g.bottom * em_h + kGlyphPad};
 }
 
 // Pango shapes each character once per face and device size; what it would
@@ -278,6 +319,21 @@ Canvas::~Canvas() {
 
 std::shared_ptr<TextCache> make_text_cache() { return std::make_shared<TextCache>(); }
 
+Canvas::DeviceBox Canvas::device_box(const Rect& r) const {
+    DeviceBox d;
+    d.x1 = std::floor(off_x_ + r.x1 * scale_);
+    d.y1 = std::floor(off_y_ + r.y1 * scale_);
+    d.x2 = std::ceil(off_x_ + r.x2 * scale_);
+    d.y2 = std::ceil(off_y_ + r.y2 * scale_);
+    // Far outside the surface is as good as its edge (and keeps cairo's
+    // fixed-point coordinates in range).
+    const double lim = 4.0 * (width_ + height_) + 1024;
+    d.x1 = std::clamp(d.x1, -lim, lim), d.x2 = std::clamp(d.x2, -lim, lim);
+    d.y1 = std::clamp(d.y1, -lim, lim), d.y2 = std::clamp(d.y2, -lim, lim);
+    d.valid = std::isfinite(d.x1) && std::isfinite(d.y1) && std::isfinite(d.x2) && std::isfinite(d.y2);
+    return d;
+}
+
 void Canvas::paint_background(int colour) {
     cairo_save(cr_);
     cairo_identity_matrix(cr_);
@@ -297,7 +353,7 @@ void Canvas::grow_dirty(const Op& op, double& x1, double& y1, double& x2, double
         x1 = 0, y1 = 0, x2 = width_, y2 = height_;
         return;
     }
-    Rect b = op_bounds(op);
+    const Rect& b = op.bounds;
     x1 = std::min(x1, off_x_ + b.x1 * scale_ - 2);
     y1 = std::min(y1, off_y_ + b.y1 * scale_ - 2);
     x2 = std::max(x2, off_x_ + b.x2 * scale_ + 2);
@@ -310,6 +366,11 @@ namespace {
 std::vector<Op>::const_iterator first_new(const std::vector<Op>& ops, std::uint64_t rendered) {
     return std::upper_bound(ops.begin(), ops.end(), rendered,
                             [](std::uint64_t s, const Op& op) { return s < op.serial; });
+}
+
+// The scene keeps no op wholly outside the layout; neither is one drawn.
+bool inside_layout(const Op& op) {
+    return op.bounds.x1 < kLogicalWidth && op.bounds.x2 > 0 && op.bounds.y1 < kLogicalHeight && op.bounds.y2 > 0;
 }
 
 // Text that can go to the renderer with the text before it: one face, size,
@@ -387,6 +448,21 @@ void Canvas::draw(const Op& op) {
         return;
     }
     begin_layout_clip();
+    if (!inside_layout(op)) {
+        cairo_restore(cr_);
+        return;
+    }
+    // Nor does an op reach past the device pixels its bounds touch, so a box
+    // over its bounds paints it over wholly at any size (the scene relies
+    // on that to drop it).
+    const DeviceBox bounds = device_box(op.bounds);
+    if (clip_to_bounds_ && bounds.valid) {
+        cairo_save(cr_);
+        cairo_identity_matrix(cr_);
+        cairo_rectangle(cr_, bounds.x1, bounds.y1, bounds.x2 - bounds.x1, bounds.y2 - bounds.y1);
+        cairo_restore(cr_);
+        cairo_clip(cr_);
+    }
     cairo_set_line_width(cr_, std::max(op.width, 1));
     cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
@@ -398,24 +474,29 @@ void Canvas::draw(const Op& op) {
             cairo_stroke(cr_);
             break;
         case Op::Kind::Box: {
-            double x = std::min(op.x1, op.x2), y = std::min(op.y1, op.y2);
-            double w = std::fabs(op.x2 - op.x1), h = std::fabs(op.y2 - op.y1);
-            // Boxes are upright: drawn without antialiasing, a clearing box
-            // covers every pixel that a box at the same place touched.
-            cairo_antialias_t aa = cairo_get_antialias(cr_);
-            cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
-            cairo_rectangle(cr_, x, y, w, h);
-            set_colour(op.fill == Platform::kNoFill ? op.colour : op.fill);
-            cairo_fill_preserve(cr_);
-            // A one-colour box has its border in that colour too (a little
-            // wider), so an erase covers the whole border of a bordered box
-            // drawn at the same place.
-            set_colour(op.colour);
-            if (op.fill == Platform::kNoFill) cairo_set_line_width(cr_, std::max(op.width, 1) + 2 / scale_);
-            cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
-            cairo_stroke(cr_);
-            cairo_new_path(cr_);
-            cairo_set_antialias(cr_, aa);
+            // Every device pixel the box's bounds touch, in its border
+            // colour; the inside (half the pen in from the corners) in the
+            // fill.  Upright and in whole pixels, a box paints out wholly
+            // whatever lies inside its bounds.
+            cairo_identity_matrix(cr_);
+            if (bounds.valid) {
+                cairo_rectangle(cr_, bounds.x1, bounds.y1, bounds.x2 - bounds.x1, bounds.y2 - bounds.y1);
+                set_colour(op.colour);
+                cairo_fill(cr_);
+            }
+            // The pixels whose centres lie inside, a centre on the edge
+            // counting as outside at the start and inside at the end.
+            const float h = static_cast<float>(std::max(op.width, 1)) / 2;
+            auto edge = [](double v) { return std::ceil(v - 0.5); };
+            const double ix1 = edge(off_x_ + (std::min(op.x1, op.x2) + h) * scale_);
+            const double iy1 = edge(off_y_ + (std::min(op.y1, op.y2) + h) * scale_);
+            const double ix2 = edge(off_x_ + (std::max(op.x1, op.x2) - h) * scale_);
+            const double iy2 = edge(off_y_ + (std::max(op.y1, op.y2) - h) * scale_);
+            if (op.fill != Platform::kNoFill && ix2 > ix1 && iy2 > iy1) {
+                cairo_rectangle(cr_, ix1, iy1, ix2 - ix1, iy2 - iy1);
+                set_colour(op.fill);
+                cairo_fill(cr_);
+            }
             break;
         }
         case Op::Kind::Circle: {
@@ -429,10 +510,27 @@ void Canvas::draw(const Op& op) {
             } else if (a1 < a0) {
                 a1 += 2 * M_PI;  // passes from 1 to 0
             }
-            if (op.filled) {
-                if (!whole) cairo_move_to(cr_, op.x1, op.y1);
+            if (op.filled && whole) {
+                // A disc is filled, not stroked: the edge as wide as the pen
+                // around it, the paint inside the edge.  (A closed circle
+                // narrower than the pen strokes with a hole in the middle:
+                // a dot of a dotted line came out as a ring.)
+                const double half = std::max(op.width, 1) / 2.0;
+                cairo_arc(cr_, op.x1, op.y1, r + half, 0, 2 * M_PI);
+                set_colour(op.colour);
+                cairo_fill(cr_);
+                if (op.fill != Platform::kNoFill && op.fill != op.colour && r > half) {
+                    cairo_arc(cr_, op.x1, op.y1, r - half, 0, 2 * M_PI);
+                    set_colour(op.fill);
+                    cairo_fill(cr_);
+                }
+            } else if (op.filled) {
+                // The outline is stroked as an open path from the centre and
+                // back, which stays solid where the sector is narrower than
+                // the pen; a closed one would leave a hole there.
+                cairo_move_to(cr_, op.x1, op.y1);
                 cairo_arc(cr_, op.x1, op.y1, r, a0, a1);
-                cairo_close_path(cr_);
+                cairo_line_to(cr_, op.x1, op.y1);
                 set_colour(op.fill == Platform::kNoFill ? op.colour : op.fill);
                 cairo_fill_preserve(cr_);
                 set_colour(op.colour);
@@ -471,14 +569,14 @@ void Canvas::redraw_region(const std::vector<Op>& ops, std::size_t last) {
     // Painting a shape over its predecessor would keep the old colour in
     // the anti-aliased rim and, drawn again on every poll, change the pixels
     // a little each time (a frame presented on every poll).
-    Rect r = op_bounds(ops[last]);
+    const Rect& r = ops[last].bounds;
     cairo_save(cr_);
     cairo_rectangle(cr_, std::floor(off_x_ + r.x1 * scale_), std::floor(off_y_ + r.y1 * scale_),
                     std::ceil((r.x2 - r.x1) * scale_) + 2, std::ceil((r.y2 - r.y1) * scale_) + 2);
     cairo_clip(cr_);
     paint_background();
     for (std::size_t i = 0; i <= last; ++i) {
-        Rect b = op_bounds(ops[i]);
+        const Rect& b = ops[i].bounds;
         if (b.x2 < r.x1 || b.x1 > r.x2 || b.y2 < r.y1 || b.y1 > r.y2) continue;
         draw(ops[i]);
     }
@@ -500,15 +598,26 @@ void Canvas::draw_text_run(const Op* first, const Op* last) {
     for (const Op* op = first; op != last; ++op) {
         if (op->text.empty()) continue;
         // Text below the layout (measuring at y 1800) is never seen.
-        if (op->y1 >= kLogicalHeight + 200 || op->y1 < -400) continue;
+        if (op->y1 >= kTextBottom || op->y1 < kTextTop || !inside_layout(*op)) continue;
         bool fresh = false;
         const TextCache::Entry& e = text_->lookup(*op, fm, em_h_px, fresh);
         if (fresh) missing_glyphs_ += e.unknown;
         double tx = off_x_ + op->x1 * scale_;
         double ty = off_y_ + (op->y1 + fm.dy * em_h) * scale_;
-        if (e.layout) {
+        // Every op is clipped to the device pixels of its bounds; a glyph
+        // wholly inside them needs no clip and may join the others.
+        const DeviceBox bounds = device_box(op->bounds);
+        const bool clipped = clip_to_bounds_ && bounds.valid;
+        auto clip_alone = [&] {
             flush_glyphs();
             cairo_save(cr_);
+            if (clipped) {
+                cairo_rectangle(cr_, bounds.x1, bounds.y1, bounds.x2 - bounds.x1, bounds.y2 - bounds.y1);
+                cairo_clip(cr_);
+            }
+        };
+        if (e.layout) {
+            clip_alone();
             cairo_translate(cr_, tx, ty);
             cairo_scale(cr_, sx, 1.0);
             pango_cairo_show_layout(cr_, e.layout);
@@ -518,30 +627,58 @@ void Canvas::draw_text_run(const Op* first, const Op* last) {
         // A character of several glyphs was one call of its own, which
         // cairo composites through a mask where glyphs overlap: it stays so.
         bool alone = e.glyphs.size() > 1;
-        if (alone) flush_glyphs();
+        struct Placed {
+            cairo_scaled_font_t* sf;
+            unsigned long index;
+            double x, y;
+            int x1, y1, x2, y2;
+        };
+        Placed placed[4];
+        bool fits = e.glyphs.size() <= 4;
+        std::size_t n = 0;
         for (const TextCache::Glyph& g : e.glyphs) {
+            if (!fits) break;
             cairo_scaled_font_t* sf = text_->scaled_font(g.font, sx);
             // Where cairo put it under the transform translate(tx, ty) and
             // scale(sx, 1).
             double x = sx * g.x + tx;
             double y = g.y + ty;
-            // One call draws each glyph as if alone only while no glyph box
-            // reaches into the box of those before it.
             const TextCache::Box& b = text_->box(sf, g.index);
             int gx = static_cast<int>(std::floor(x)), gy = static_cast<int>(std::floor(y));
-            int x1 = gx + b.x1, y1 = gy + b.y1, x2 = gx + 1 + b.x2, y2 = gy + 1 + b.y2;
+            Placed p{sf, g.index, x, y, gx + b.x1, gy + b.y1, gx + 1 + b.x2, gy + 1 + b.y2};
+            if (clipped && (p.x1 < bounds.x1 || p.y1 < bounds.y1 || p.x2 > bounds.x2 || p.y2 > bounds.y2)) fits = false;
+            placed[n++] = p;
+        }
+        if (!fits) {
+            // Ink may reach past the bounds: drawn on its own, clipped.
+            clip_alone();
+            for (const TextCache::Glyph& g : e.glyphs) {
+                cairo_scaled_font_t* sf = text_->scaled_font(g.font, sx);
+                if (!batch_.empty() && sf != batch_font_) flush_glyphs();
+                batch_font_ = sf;
+                batch_.push_back({g.index, sx * g.x + tx, g.y + ty});
+            }
+            flush_glyphs();
+            cairo_restore(cr_);
+            continue;
+        }
+        if (alone) flush_glyphs();
+        for (std::size_t k = 0; k < n; ++k) {
+            const Placed& p = placed[k];
+            // One call draws each glyph as if alone only while no glyph box
+            // reaches into the box of those before it.
             if (!alone && !batch_.empty() &&
-                (sf != batch_font_ || (x2 >= bx1_ && x1 <= bx2_ && y2 >= by1_ && y1 <= by2_))) {
+                (p.sf != batch_font_ || (p.x2 >= bx1_ && p.x1 <= bx2_ && p.y2 >= by1_ && p.y1 <= by2_))) {
                 flush_glyphs();
             }
             if (batch_.empty()) {
-                batch_font_ = sf;
-                bx1_ = x1, by1_ = y1, bx2_ = x2, by2_ = y2;
+                batch_font_ = p.sf;
+                bx1_ = p.x1, by1_ = p.y1, bx2_ = p.x2, by2_ = p.y2;
             } else {
-                bx1_ = std::min(bx1_, x1), by1_ = std::min(by1_, y1);
-                bx2_ = std::max(bx2_, x2), by2_ = std::max(by2_, y2);
+                bx1_ = std::min(bx1_, p.x1), by1_ = std::min(by1_, p.y1);
+                bx2_ = std::max(bx2_, p.x2), by2_ = std::max(by2_, p.y2);
             }
-            batch_.push_back({g.index, x, y});
+            batch_.push_back({p.index, p.x, p.y});
         }
         if (alone) flush_glyphs();
     }

@@ -40,6 +40,11 @@ struct FaceMetrics {
 const FaceMetrics& face_metrics(const Sjis& face);
 // The text that is really drawn: "MT Extra" shows its "l" as the script l.
 std::string face_text(const Sjis& face, const Sjis& text);
+// Where a text's glyphs can put ink, in logical units: the glyph cells of its
+// characters at the op's face, size and factors, with what the face's glyphs
+// reach beyond their cells.  A text that draws nothing gives an empty rect
+// at its position.
+Rect text_bounds(const Op& op);
 
 // What text needs, looked up once and kept for every canvas that shares it
 // (the window makes a new canvas on each resize): the glyphs pango shapes for
@@ -78,8 +83,17 @@ public:
     int stride() const;
     // Characters drawn so far that no installed face had a glyph for.
     int missing_glyphs() const { return missing_glyphs_; }
+    // Every op is clipped to its bounds (on unless a test checks that the
+    // bounds hold all the ink).
+    void clip_to_bounds(bool on) { clip_to_bounds_ = on; }
 
 private:
+    // Logical bounds as the device pixels they touch (whole pixels).
+    struct DeviceBox {
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        bool valid = false;
+    };
+    DeviceBox device_box(const Rect& r) const;
     void paint_background(int colour = 15);
     void draw(const Op& op);
     // Paints the region of ops[last] afresh from the background, with every
@@ -101,6 +115,7 @@ private:
     std::uint64_t rendered_serial_ = 0;
     std::uint64_t rendered_generation_ = UINT64_MAX;
     int missing_glyphs_ = 0;
+    bool clip_to_bounds_ = true;
     double dx1_ = 1e30, dy1_ = 1e30, dx2_ = -1e30, dy2_ = -1e30;
     // Glyphs waiting to go to cairo in one call, all of batch_font_, and the
     // device box they cover (whole pixels).

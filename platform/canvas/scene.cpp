@@ -1,5 +1,7 @@
 #include "platform/canvas/scene.h"
 
+#include "platform/canvas/canvas.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -14,40 +16,90 @@ bool same_geometry(const Op& a, const Op& b) {
            a.start == b.start && a.end == b.end && a.width == b.width && a.filled == b.filled;
 }
 
+// The circle, arc or sector as the canvas strokes it: the arc from start to
+// end clockwise (a whole turn when both are 0), a filled sector also to the
+// centre.
+Rect arc_bounds(const Op& op, float h) {
+    const double r = std::fabs(op.r);
+    const double cx = op.x1, cy = op.y1;
+    const bool whole = op.start == 0 && op.end == 0;
+    if (whole) return {float(cx - r) - h, float(cy - r) - h, float(cx + r) + h, float(cy + r) + h};
+    const double a0 = 2 * M_PI * op.start;
+    double a1 = 2 * M_PI * op.end;
+    if (a1 < a0) a1 += 2 * M_PI;
+    double x1 = cx + r * std::cos(a0), x2 = x1, y1 = cy + r * std::sin(a0), y2 = y1;
+    auto take = [&](double x, double y) {
+        x1 = std::min(x1, x), x2 = std::max(x2, x), y1 = std::min(y1, y), y2 = std::max(y2, y);
+    };
+    take(cx + r * std::cos(a1), cy + r * std::sin(a1));
+    // The quarter points the arc passes.
+    for (int k = 0; k <= 8; ++k) {
+        const double a = k * M_PI / 2;
+        if (a > a0 && a < a1) take(cx + r * std::cos(a), cy + r * std::sin(a));
+    }
+    if (op.filled) take(cx, cy);
+    // A hair for the flattening of the arc into segments.
+    const float e = h + 0.01f + static_cast<float>(r) * 1e-6f;
+    return {float(x1) - e, float(y1) - e, float(x2) + e, float(y2) + e};
+}
+
+bool overlaps(const Rect& a, const Rect& b) { return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2; }
+
+constexpr Rect kLayout{0, 0, kLogicalWidth, kLogicalHeight};
+
+// Past this many pieces an op counts as not covered (kept, which is safe).
+constexpr int kCoverSplits = 64;
+
+// True when r lies inside the union of covers[from..]: the parts of r
+// outside one cover must lie inside the union of the rest.
+bool covered(const Rect& r, const std::vector<Rect>& covers, std::size_t from, int& budget) {
+    for (std::size_t k = from; k < covers.size(); ++k) {
+        const Rect& c = covers[k];
+        if (!overlaps(r, c)) continue;
+        if (r.inside(c)) return true;
+        if (--budget < 0) return false;
+        Rect parts[4];
+        int n = 0;
+        const float y1 = std::max(r.y1, c.y1), y2 = std::min(r.y2, c.y2);
+        if (r.y1 < c.y1) parts[n++] = {r.x1, r.y1, r.x2, c.y1};
+        if (r.y2 > c.y2) parts[n++] = {r.x1, c.y2, r.x2, r.y2};
+        if (r.x1 < c.x1) parts[n++] = {r.x1, y1, c.x1, y2};
+        if (r.x2 > c.x2) parts[n++] = {c.x2, y1, r.x2, y2};
+        for (int i = 0; i < n; ++i) {
+            if (!covered(parts[i], covers, k + 1, budget)) return false;
+        }
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
-// Erring large only keeps more ops and repaints more.
 Rect op_bounds(const Op& op) {
-    float w = static_cast<float>(op.width) + 2;
+    // Strokes have round caps and joins: half the pen beyond every point.
+    const float h = static_cast<float>(std::max(op.width, 1)) / 2;
     switch (op.kind) {
         case Op::Kind::Line:
         case Op::Kind::Box:
-            return {std::min(op.x1, op.x2) - w, std::min(op.y1, op.y2) - w, std::max(op.x1, op.x2) + w,
-                    std::max(op.y1, op.y2) + w};
-        case Op::Kind::Circle: {
-            float r = std::fabs(op.r) + w;
-            return {op.x1 - r, op.y1 - r, op.x1 + r, op.y1 + r};
-        }
+            return {std::min(op.x1, op.x2) - h, std::min(op.y1, op.y2) - h, std::max(op.x1, op.x2) + h,
+                    std::max(op.y1, op.y2) + h};
+        case Op::Kind::Circle:
+            return arc_bounds(op, h);
         case Op::Kind::Polyline: {
-            Rect b{1e30f, 1e30f, -1e30f, -1e30f};
+            if (op.pts.empty()) return {};
+            Rect b{op.pts[0].x, op.pts[0].y, op.pts[0].x, op.pts[0].y};
             for (const auto& p : op.pts) {
-                b.x1 = std::min(b.x1, p.x - w);
-                b.y1 = std::min(b.y1, p.y - w);
-                b.x2 = std::max(b.x2, p.x + w);
-                b.y2 = std::max(b.y2, p.y + w);
+                b.x1 = std::min(b.x1, p.x), b.y1 = std::min(b.y1, p.y);
+                b.x2 = std::max(b.x2, p.x), b.y2 = std::max(b.y2, p.y);
             }
-            return b;
+            return {b.x1 - h, b.y1 - h, b.x2 + h, b.y2 + h};
         }
-        case Op::Kind::Text: {
-            float em_w = op.font.size * static_cast<float>(std::max(op.fa, 1));
-            float em_h = op.font.size * static_cast<float>(std::max(op.fb, 1));
-            float n = static_cast<float>(op.text.size()) + 1;
-            return {op.x1 - em_w, op.y1 - em_h, op.x1 + n * em_w * 1.5f, op.y1 + 2.5f * em_h};
-        }
+        case Op::Kind::Text:
+            return text_bounds(op);
         case Op::Kind::Clear:
             return {-1e30f, -1e30f, 1e30f, 1e30f};
     }
-    return {0, 0, 0, 0};
+    return {};
 }
 
 std::string format_number(float v) {
@@ -106,22 +158,58 @@ std::string Op::display_line() const {
 
 const Op& Scene::add(Op op) {
     op.serial = ++serial_;
-    bool opaque_box = op.kind == Op::Kind::Box;
-    if (op.kind == Op::Kind::Clear ||
-        (opaque_box && std::min(op.x1, op.x2) <= 0 && std::min(op.y1, op.y2) <= 0 &&
-         std::max(op.x1, op.x2) >= kLogicalWidth && std::max(op.y1, op.y2) >= kLogicalHeight)) {
-        // Everything before is painted over; keep the list short.
+    op.bounds = op_bounds(op);
+    if (!overlaps(op.bounds, kLayout)) {
+        // Nothing of it can be seen at any window size (a text measured
+        // below the layout, an empty text): not kept.
+        unseen_ = std::move(op);
+        return unseen_;
+    }
+    if (op.kind == Op::Kind::Clear) {
         ops_.clear();
-    } else if (opaque_box) {
-        Rect cover{std::min(op.x1, op.x2), std::min(op.y1, op.y2), std::max(op.x1, op.x2), std::max(op.y1, op.y2)};
-        std::erase_if(ops_, [&](const Op& o) { return op_bounds(o).inside(cover); });
+    } else if (op.kind == Op::Kind::Box) {
+        // Every pixel the box's bounds touch is painted opaquely: whatever
+        // lies inside them is gone for good, at any window size.
+        const Rect& cover = op.bounds;
+        if (cover.x1 <= 0 && cover.y1 <= 0 && cover.x2 >= kLogicalWidth && cover.y2 >= kLogicalHeight) {
+            ops_.clear();
+        } else {
+            drop_covered(cover);
+        }
     } else if (op.kind == Op::Kind::Circle && op.filled && op.start == 0 && op.end == 0) {
         // A disc drawn again at the same place (the blinking cursor dot)
         // replaces the one before instead of piling up while a prompt waits.
-        op.replaces = std::erase_if(ops_, [&](const Op& o) { return same_geometry(o, op); }) > 0;
+        // The typed-number field draws it on every poll: the last op then.
+        if (!ops_.empty() && same_geometry(ops_.back(), op)) {
+            ops_.pop_back();
+            op.replaces = true;
+        } else {
+            op.replaces = std::erase_if(ops_, [&](const Op& o) { return same_geometry(o, op); }) > 0;
+        }
     }
     ops_.push_back(std::move(op));
     return ops_.back();
+}
+
+void Scene::drop_covered(const Rect& cover) {
+    // From the last op back, with the boxes drawn after each: an op is gone
+    // when the new box covers it, alone or with those boxes.  Only ops the
+    // new box reaches into can have become covered now.
+    std::vector<Rect> covers{cover};
+    std::vector<bool> gone(ops_.size(), false);
+    bool any = false;
+    for (std::size_t i = ops_.size(); i-- > 0;) {
+        const Op& o = ops_[i];
+        int budget = kCoverSplits;
+        if (o.bounds.inside(cover) || (overlaps(o.bounds, cover) && covered(o.bounds, covers, 0, budget))) {
+            gone[i] = any = true;
+        } else if (o.kind == Op::Kind::Box) {
+            covers.push_back(o.bounds);
+        }
+    }
+    if (!any) return;
+    std::size_t k = 0;
+    std::erase_if(ops_, [&](const Op&) { return gone[k++]; });
 }
 
 bool Scene::repeats_last(const Op& op) const {

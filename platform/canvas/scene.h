@@ -1,5 +1,6 @@
-// The retained screen: every drawing operation since the screen was last
-// cleared, in order.  Both backends render it through the canvas, so the
+// The retained screen: the drawing operations still to be seen, in order.
+// An op wholly painted over by later boxes is dropped, so the list never
+// holds more than the screen shows however long a prompt is used.  Both backends render it through the canvas, so the
 // window can be drawn again sharp at any size, and the headless platform
 // writes it as a display list.
 #pragma once
@@ -20,6 +21,11 @@ struct FontState {
     bool italic = false;
 };
 
+struct Rect {
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    bool inside(const Rect& o) const { return x1 >= o.x1 && y1 >= o.y1 && x2 <= o.x2 && y2 <= o.y2; }
+};
+
 struct Op {
     enum class Kind { Line, Box, Circle, Polyline, Text, Clear };
     Kind kind = Kind::Line;
@@ -38,6 +44,7 @@ struct Op {
     // It took the place of an earlier op of the same shape (the blinking
     // cursor dot): a renderer paints its region afresh instead of over it.
     bool replaces = false;
+    Rect bounds;  // op_bounds, set as the scene takes the op
 
     // One display-list line: the operation's name first; a text line ends
     // with the drawn text in double quotes, as UTF-8.
@@ -46,7 +53,8 @@ struct Op {
 
 class Scene {
 public:
-    // Adds an operation and returns it (with its serial number).
+    // Adds an operation and returns it (with its serial number and bounds).
+    // One that lies wholly outside the layout is not kept.
     const Op& add(Op op);
     // Everything drawn is gone (a clear, or a box over the whole layout).
     void reset();
@@ -60,16 +68,20 @@ public:
     std::uint64_t last_serial() const { return serial_; }
 
 private:
+    // Drops every op that the box with these bounds paints over, alone or
+    // with the boxes drawn after the op.
+    void drop_covered(const Rect& cover);
+
     std::vector<Op> ops_;
+    Op unseen_;  // the last op added that lies wholly outside the layout
     std::uint64_t serial_ = 0;
     std::uint64_t generation_ = 0;
 };
 
-struct Rect {
-    float x1, y1, x2, y2;
-    bool inside(const Rect& o) const { return x1 >= o.x1 && y1 >= o.y1 && x2 <= o.x2 && y2 <= o.y2; }
-};
-// A generous bound of what an operation can paint, in logical units.
+// Where an operation can paint, in logical units.  The canvas paints an op
+// only on the device pixels its bounds touch, and a box every pixel its
+// bounds touch: an op whose bounds lie inside a later box's is wholly
+// painted over.
 Rect op_bounds(const Op& op);
 
 std::string format_number(float v);

@@ -24,8 +24,8 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 # program  title    keys   check
 PROGRAMS=(
   "belmora Belmora 1,Return,1,Return check_menu_then_lesson"
-  "cadrisk Cadrisk 1 check_title"
-  "esquell Esquell 1 check_title"
+  "cadrisk Cadrisk 1,Return,1,Return check_menu_then_lesson"
+  "esquell Esquell 1,Return,3,Return,4,5,Return,x,Right,Right,Right,Right,Right,Right,Right,Right,Right check_fold"
   "frandle Frandle 1,Return,1,Return check_menu_then_lesson"
 )
 
@@ -129,6 +129,40 @@ check_menu_then_lesson() {
     fail "$prog: no menu panel on the first screen (share $before)"
   python3 -c 'import sys; sys.exit(0 if float(sys.argv[1]) < 0.005 else 1)' "$after" ||
     fail "$prog: still on the menu after the keys (panel share $after)"
+  check_title "$prog"
+}
+
+# share_of SHOT R G B: the share of a window's pixels in that colour.
+share_of() {
+  python3 -c '
+import sys
+sys.path.insert(0, sys.argv[1])
+from ink import read_ppm
+path, wx, wy, ww, wh, r0, g0, b0 = sys.argv[2], *map(int, sys.argv[3:10])
+width, height, px = read_ppm(path)
+hits = total = 0
+for y in range(max(wy, 0), min(wy + wh, height)):
+    row = px[(y * width) * 3:(y * width + width) * 3]
+    for x in range(max(wx, 0), min(wx + ww, width)):
+        total += 1
+        r, g, b = row[x * 3], row[x * 3 + 1], row[x * 3 + 2]
+        hits += abs(r - r0) + abs(g - g0) + abs(b - b0) < 30
+print(f"{hits / max(total, 1):.5f}")
+' "$HERE" "$1" "$GX" "$GY" "$GW" "$GH" "$2" "$3" "$4"
+}
+
+# Esquell: from the menu into the reflection lesson, axis 45, and nine
+# presses of the real right-arrow key: the copy, drawn in colour 3 until it
+# moves, now stands folded onto DEF in colour 5, with the green trails.
+check_fold() {
+  local prog=$1 shot=$2 start folded trail
+  start="$WORK/$prog-start.ppm"
+  python3 -c 'import sys; sys.exit(0 if float(sys.argv[1]) > 0.05 else 1)' "$(panel_share "$start")" ||
+    fail "$prog: no menu panel on the first screen"
+  folded=$(share_of "$shot" 194 24 91)
+  trail=$(share_of "$shot" 27 94 32)
+  python3 -c 'import sys; sys.exit(0 if float(sys.argv[1]) > 0.002 and float(sys.argv[2]) > 0.0005 else 1)' \
+    "$folded" "$trail" || fail "$prog: the triangle was not folded (colour 5 share $folded, trail share $trail)"
   check_title "$prog"
 }
 

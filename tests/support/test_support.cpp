@@ -1,7 +1,9 @@
 #include "support/test_support.h"
 
 #include <cairo.h>
+#include <cmath>
 
+#include "lessons/common/lesson_base.h"
 #include "lessons/programs.h"
 #include "platform/canvas/canvas.h"
 
@@ -25,18 +27,79 @@ bool shows(const std::vector<pf::Op>& ops, const std::string& needle) {
     return joined_text(ops).find(needle) != std::string::npos;
 }
 
-Run run_program(const std::string& name, const std::string& key_script, const std::string& time) {
+int count_text(const std::vector<pf::Op>& ops, const std::string& needle) {
+    const std::string all = joined_text(ops);
+    int n = 0;
+    for (auto at = all.find(needle); at != std::string::npos; at = all.find(needle, at + 1)) ++n;
+    return n;
+}
+
+bool near(float a, float b, float tolerance) { return std::fabs(a - b) <= tolerance; }
+
+int count_ops(const std::vector<pf::Op>& ops, const std::function<bool(const pf::Op&)>& is) {
+    int n = 0;
+    for (const auto& op : ops) n += is(op) ? 1 : 0;
+    return n;
+}
+
+const pf::Op* find_circle(const std::vector<pf::Op>& ops, float x, float y, float r, float tol) {
+    for (const auto& op : ops) {
+        if (op.kind == pf::Op::Kind::Circle && near(op.x1, x, tol) && near(op.y1, y, tol) && near(op.r, r, tol)) {
+            return &op;
+        }
+    }
+    return nullptr;
+}
+
+bool has_text(const std::vector<pf::Op>& ops, const std::string& first_char, float x, float y, int colour,
+              float tol) {
+    for (const auto& t : texts_of(ops)) {
+        if (t.text == first_char && near(t.x, x, tol) && near(t.y, y, tol) && t.colour == colour) return true;
+    }
+    return false;
+}
+
+Run run_session(const MakeProgram& make, const std::string& key_script, const RunOptions& options) {
     Run r;
     r.platform = std::make_unique<pf::HeadlessPlatform>();
     r.platform->type(key_script);
-    r.platform->set_time(time);
-    r.platform->keep_display_list(true);
-    r.program = lessons::make_program(name, *r.platform);
-    auto* p = r.platform.get();
-    r.platform->on_key([&r, p](const pf::Sjis&) { r.screens.push_back(p->take_ops()); });
+    r.platform->set_time(options.time);
+    for (float v : options.randoms) r.platform->queue_random(v);
+    r.platform->keep_display_list(options.keep_ops);
+    r.program = make(*r.platform);
+    const auto* lessons = dynamic_cast<const lessons::LessonBase*>(r.program.get());
+    r.platform->on_key([&r, &options, lessons](const pf::Sjis& key) {
+        if (options.keep_ops) r.screens.push_back(r.platform->take_ops());
+        const bool at_menu = lessons != nullptr && lessons->asking_menu();
+        // An empty key: the script has run out, or the program ended.
+        if (key.empty()) {
+            r.ended_at_menu = at_menu;
+            return;
+        }
+        r.key_at_menu.push_back(at_menu);
+        if (options.at_key) options.at_key(*r.program);
+    });
     r.status = r.program->run();
     r.platform->on_key(nullptr);
     return r;
+}
+
+Run run_program(const std::string& name, const std::string& key_script, const std::string& time) {
+    RunOptions options;
+    options.time = time;
+    return run_session([&name](pf::Platform& p) { return lessons::make_program(name, p); }, key_script, options);
+}
+
+int Run::lesson_keys(std::size_t from) const {
+    int n = 0;
+    for (std::size_t i = from; i < key_at_menu.size(); ++i) n += key_at_menu[i] ? 0 : 1;
+    return n;
+}
+
+std::vector<pf::Op> Run::all_ops() const {
+    std::vector<pf::Op> out;
+    for (const auto& s : screens) out.insert(out.end(), s.begin(), s.end());
+    return out;
 }
 
 int Picture::at(int x, int y) const {

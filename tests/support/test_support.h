@@ -22,26 +22,68 @@ struct DrawnText {
 std::vector<DrawnText> texts_of(const std::vector<pf::Op>& ops);
 // The texts of the ops joined in drawing order (one string, no separators).
 std::string joined_text(const std::vector<pf::Op>& ops);
-// True when `needle` occurs in the joined text of the ops.
+// True when `needle` occurs in the joined text of the ops; how often it does.
 bool shows(const std::vector<pf::Op>& ops, const std::string& needle);
+int count_text(const std::vector<pf::Op>& ops, const std::string& needle);
 
-// Runs a program by name on a key script; the ops of each screen are kept,
-// cut at every key the script delivers (screens[i] is what was drawn before
-// key i+1; the last entry what was drawn after the last key).
+// Display-list look-ups of the figure tests.
+bool near(float a, float b, float tolerance);
+int count_ops(const std::vector<pf::Op>& ops, const std::function<bool(const pf::Op&)>& is);
+// The first circle (arc, dot or sector) centred at (x, y) with radius r.
+const pf::Op* find_circle(const std::vector<pf::Op>& ops, float x, float y, float r, float tol = 0.02f);
+// A text op drawing `first_char` at (x, y) in `colour`: where a text begins.
+bool has_text(const std::vector<pf::Op>& ops, const std::string& first_char, float x, float y, int colour,
+              float tol = 0.02f);
+
+// One program session on the headless platform, the one way the tests run a
+// program.  The ops of each screen are kept, cut at every key the script
+// delivers: screens[i] is what was drawn before key i+1, the last entry what
+// was drawn after the last key.  Each key is known as a menu's (typed into the
+// number field of a main menu or sub-menu) or a lesson's (at its key waits
+// and its own prompts), so a lesson's key waits are counted from the keys it
+// took.
 struct Run {
     std::unique_ptr<pf::HeadlessPlatform> platform;
     std::unique_ptr<fw::Framework> program;
     std::vector<std::vector<pf::Op>> screens;
+    std::vector<bool> key_at_menu;  // key i+1 was a menu's
+    bool ended_at_menu = false;     // the keys ran out while a menu asked
     int status = -1;
+
+    // The keys the lessons took, from key `from` (0-based) on.
+    int lesson_keys(std::size_t from = 0) const;
+    std::size_t keys_left() const { return platform->keys_left(); }
+    // Everything drawn, in order.
+    std::vector<pf::Op> all_ops() const;
+    template <class P>
+    P& program_as() const {
+        return static_cast<P&>(*program);
+    }
 };
+
+struct RunOptions {
+    std::string time = "12:00:00";
+    std::vector<float> randoms;  // the generator's first values
+    bool keep_ops = true;        // false: no display list, screens stay empty
+    // Called at each key before it is delivered, with the program.
+    std::function<void(fw::Framework&)> at_key;
+};
+
+using MakeProgram = std::function<std::unique_ptr<fw::Framework>(pf::Platform&)>;
+Run run_session(const MakeProgram& make, const std::string& key_script, const RunOptions& options = {});
+// A program by name ("belmora", ...).
 Run run_program(const std::string& name, const std::string& key_script, const std::string& time = "12:00:00");
+template <class P>
+Run run_session_of(const std::string& key_script, const RunOptions& options = {}) {
+    return run_session([](pf::Platform& p) { return std::make_unique<P>(p); }, key_script, options);
+}
 
 // A program whose main menu is the test's own code; it ends the program when
 // the code returns.
 class Probe : public fw::Framework {
 public:
     using Body = std::function<void(Probe&)>;
-    Probe(pf::Platform& p, Body body) : Framework(p, fw::Str("Probe")), body_(std::move(body)) {}
+    Probe(pf::Platform& p, Body body) : Framework(p, fw::ProgramTraits{.title = "Probe"}), body_(std::move(body)) {}
 
     using fw::FrameworkBase::FLUSH_KEYS;
     using fw::FrameworkBase::PF_CIRCLE;
