@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   g++ cmake make pkg-config
-  libsdl2-dev libcairo2-dev libpango1.0-dev libpng-dev libgtest-dev
+  libsdl2-dev libcairo2-dev libpango1.0-dev libfontconfig-dev libpng-dev libgtest-dev
   fonts-ipafont-gothic fonts-liberation fonts-dejavu-core
   xvfb xdotool x11-utils imagemagick libx11-dev python3
 )
