@@ -226,6 +226,7 @@ public:
     // Whole device pixels a glyph can touch around its rounded origin.
     struct Box {
         int x1, y1, x2, y2;
+        bool prepared = false;  // its image made by prepare_text
     };
 
     TextCache() {
@@ -267,7 +268,7 @@ public:
     // The font pango's font draws with when x is scaled by sx, for glyphs
     // placed in device space.
     cairo_scaled_font_t* scaled_font(PangoFont* font, double sx);
-    const Box& box(cairo_scaled_font_t* sf, unsigned long index);
+    Box& box(cairo_scaled_font_t* sf, unsigned long index);
 
 private:
     void clear();
@@ -388,7 +389,7 @@ cairo_scaled_font_t* TextCache::scaled_font(PangoFont* font, double sx) {
     return sf;
 }
 
-const TextCache::Box& TextCache::box(cairo_scaled_font_t* sf, unsigned long index) {
+TextCache::Box& TextCache::box(cairo_scaled_font_t* sf, unsigned long index) {
     BoxKey key{sf, index};
     if (auto it = boxes_.find(key); it != boxes_.end()) return it->second;
     cairo_glyph_t g{index, 0, 0};
@@ -807,7 +808,9 @@ bool Canvas::prepare_text(double budget_ms) {
         const TextCache::Entry& e = tc.lookup(op, fm, rs.em_h_px, nullptr);
         for (const TextCache::Glyph& g : e.glyphs) {
             cairo_scaled_font_t* sf = tc.scaled_font(g.font, rs.sx);
-            const TextCache::Box& b = tc.box(sf, g.index);
+            TextCache::Box& b = tc.box(sf, g.index);
+            if (b.prepared) continue;
+            b.prepared = true;
             // Its image, made once per font and glyph, whatever it is drawn on.
             cairo_t* cr = tc.scratch();
             cairo_glyph_t glyph{g.index, static_cast<double>(-b.x1), static_cast<double>(-b.y1)};
