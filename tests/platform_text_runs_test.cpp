@@ -159,6 +159,36 @@ TEST(PlatformTextRuns, RunsHaveThePixelsOfOneLayoutPerCharacter) {
     }
 }
 
+TEST(PlatformTextRuns, PreparedTextDrawsTheSamePixelsAndPreparingStops) {
+    std::vector<Op> ops = row(40, 100, 34, {"あ", "角", "度", "①", "△", "（", "ー", "？"}, "ゴシック", 16, true, 2, 3, 7);
+    for (const Op& op : row(40, 200, 27, {"A", "x", "7", "=", "°"}, "ゴシック", 16, true, 3, 3, 0)) ops.push_back(op);
+    for (const Op& op : row(40, 300, 16, {"図", "ア", "5", "Q"}, "ゴシック", 16, true, 1, 1, 3)) ops.push_back(op);
+    ops.push_back(text_op(40, 400, "x", "Times New Roman", 8, true, true, 10, 7, 5));
+    ops.push_back(text_op(140, 400, "l", "MT Extra", 56, true, false, 1, 1, 0));
+    ops.push_back(text_op(240, 400, "未", "ゴシック", 16, true, false, 2, 3, 0));  // not prepared
+    for (auto [w, h] : {std::pair{1440, 900}, std::pair{1000, 700}}) {
+        pf::Canvas cold(w, h);
+        const std::vector<unsigned char> want = by_canvas(cold, ops, false);
+        auto cache = pf::make_text_cache();
+        pf::Canvas warm(w, h, cache);
+        // A slice with no time left still gets on, and the work ends.
+        int slices = 0;
+        while (!warm.prepare_text(0) && slices < 100000) ++slices;
+        EXPECT_GT(slices, 100) << w << "x" << h;
+        EXPECT_LT(slices, 100000) << w << "x" << h;
+        EXPECT_TRUE(warm.prepare_text(0));
+        EXPECT_EQ(differing_pixels(want, by_canvas(warm, ops, false)), 0) << w << "x" << h;
+        EXPECT_EQ(warm.missing_glyphs(), cold.missing_glyphs());
+        // Another size is prepared afresh; going back finds it all there.
+        pf::Canvas other(w / 2, h / 2, cache);
+        EXPECT_FALSE(other.prepare_text(0));
+        EXPECT_TRUE(other.prepare_text(1e9));
+        pf::Canvas again(w, h, cache);
+        EXPECT_TRUE(again.prepare_text(1e9));
+        EXPECT_EQ(differing_pixels(want, by_canvas(again, ops, true)), 0) << w << "x" << h << " one at a time";
+    }
+}
+
 TEST(PlatformPng, OpaquePixelsReadBackExactlyAndOthersAreNotWritten) {
     auto dir = std::filesystem::temp_directory_path() / "platform_text_runs_test";
     std::filesystem::create_directories(dir);

@@ -4,6 +4,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -75,6 +76,83 @@ constexpr float kGlyphPad = 1;
 // Texts this far above or below the layout are not drawn at all.
 constexpr float kTextTop = -400, kTextBottom = kLogicalHeight + 200;
 
+// The sizes a text run is drawn at: its em in logical units and in device
+// pixels (the size it is shaped at), and the x scale of its glyphs.  False
+// when it draws nothing.
+struct RunScale {
+    float em_h, em_w, em_h_px;
+    double sx;
+};
+bool run_scale(const Op& style, const FaceMetrics& fm, double scale, RunScale& r) {
+    r.em_h = style.font.size * static_cast<float>(style.fb) * fm.kv;
+    r.em_w = style.font.size * static_cast<float>(style.fa) * fm.kh;
+    if (r.em_h <= 0 || r.em_w <= 0) return false;
+    r.em_h_px = static_cast<float>(r.em_h * scale);
+    r.sx = r.em_w / r.em_h;
+    return true;
+}
+
+// What the lessons' screens draw, by font and factors, for the window to
+// prepare while it idles: every character of the lessons' key scripts, with
+// all kana and the printable ASCII where a style shows typed text.
+struct WarmStyle {
+    const char* face;
+    float size;
+    bool bold, italic;
+    int fa, fb;
+    const char* chars;
+};
+constexpr const char* kWarmKana =
+    "ぁあぃいぅうぇえぉおかがきぎくぐけげこごさざしじすずせぜそぞただちぢっつづてでとどなにぬねのはばぱひびぴふぶぷへべぺ"
+    "ほぼぽまみむめもゃやゅゆょよらりるれろゎわゐゑをん"
+    "ァアィイゥウェエォオカガキギクグケゲコゴサザシジスズセゼソゾタダチヂッツヅテデトドナニヌネノハバパヒビピフブプヘベペ"
+    "ホボポマミムメモャヤュユョヨラリルレロヮワヰヱヲンヴヵヶ";
+constexpr const char* kWarmWide =
+    "一七三上下両中了二五交他仮件位何作使例係個倍側入八六内円出分切判前割力助動十半号合同向味和問四回図基増変外多大学定実察"
+    "対導小差平度延式形径徴心必応性意成押拠教数整断方明書本条校根様模次正求決法演点特理由番異直矢知示科称移積立章端等筋答終組"
+    "結線練置習考色行表補要観角解記証説課調論質転軸辺通道部重鈍錯長間関際集面頂題験"
+    "°×÷Απ…※←→∠∥≡①②③④⑤⑥⑦⑧⑨⑩△○●、。「」・ー！（）＋，．０１２３４５６７８９＜＝＞？ＢＣＥＰＱｅｎｒｔ～";
+constexpr const char* kWarmAscii =
+    "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz!\"#$%&'()*+,-./:;<=>?@[]^_`{|}~°､";
+const WarmStyle kWarmStyles[] = {
+    {"ゴシック", 16, true, false, 2, 3, kWarmWide},
+    {"ゴシック", 16, true, false, 2, 3, kWarmKana},
+    {"ゴシック", 16, true, false, 3, 3, kWarmAscii},
+    {"ゴシック", 16, true, false, 1, 1, kWarmWide},
+    {"ゴシック", 16, true, false, 1, 1, kWarmKana},
+    {"ゴシック", 16, true, false, 1, 1, kWarmAscii},
+    {"ゴシック", 14, true, false, 3, 3, "=0123456789"},
+    {"ゴシック", 16, true, false, 3, 2, "0123456789"},
+    {"ゴシック", 16, false, false, 5, 3, "⇒"},
+    {"ゴシック", 16, false, false, 10, 3, "↓"},
+    {"Times New Roman", 8, true, true, 10, 7, "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"},
+    {"MT Extra", 56, true, false, 1, 1, "l"},
+    {"MT Extra", 16, true, false, 6, 3, "l"},
+};
+
+// One text op per character of the styles above.
+const std::vector<Op>& warm_ops() {
+    static const std::vector<Op> ops = [] {
+        std::vector<Op> v;
+        for (const WarmStyle& ws : kWarmStyles) {
+            const std::string_view chars(ws.chars);
+            for (std::size_t i = 0; i < chars.size();) {
+                std::size_t n = 1;
+                while (i + n < chars.size() && (static_cast<unsigned char>(chars[i + n]) & 0xC0) == 0x80) ++n;
+                Op op;
+                op.kind = Op::Kind::Text;
+                op.text = Sjis(chars.substr(i, n));
+                op.font = {Sjis(ws.face), ws.size, ws.bold, ws.italic};
+                op.fa = ws.fa, op.fb = ws.fb;
+                if (!op.text.empty()) v.push_back(std::move(op));
+                i += n;
+            }
+        }
+        return v;
+    }();
+    return ops;
+}
+
 }  // namespace
 
 const Rgb& palette(int colour) { return kPalette[static_cast<unsigned>(colour) & 15u]; }
@@ -143,10 +221,12 @@ public:
         std::vector<Glyph> glyphs;
         PangoLayout* layout = nullptr;
         int unknown = 0;
+        bool drawn = false;  // by a canvas, not only prepared
     };
     // Whole device pixels a glyph can touch around its rounded origin.
     struct Box {
         int x1, y1, x2, y2;
+        bool prepared = false;  // its image made by prepare_text
     };
 
     TextCache() {
@@ -161,6 +241,8 @@ public:
     }
     ~TextCache() {
         clear();
+        if (scratch_) cairo_destroy(scratch_);
+        if (scratch_surface_) cairo_surface_destroy(scratch_surface_);
         g_object_unref(pango_);
     }
     TextCache(const TextCache&) = delete;
@@ -169,15 +251,24 @@ public:
     // Started afresh when it has grown large; only between renders, while no
     // glyph or font of it is waiting to be drawn.
     void trim() {
-        if (entries_.size() > 4000) clear();
+        if (entries_.size() > kTrimSize) clear();
     }
+    std::size_t size() const { return entries_.size(); }
+    static constexpr std::size_t kTrimSize = 4000;
 
-    // fresh is set when the entry was made now.
-    const Entry& lookup(const Op& op, const FaceMetrics& fm, float em_h_px, bool& fresh);
+    // How far the preparing of warm_ops() got, and for which device scale.
+    double warm_scale = -1;
+    std::size_t warm_next = 0;
+    // Where prepared glyphs are drawn so that cairo makes their images.
+    cairo_t* scratch();
+
+    // fresh (when asked) is set when the entry is drawn for the first time;
+    // an entry only prepared is not drawn yet.
+    Entry& lookup(const Op& op, const FaceMetrics& fm, float em_h_px, bool* fresh);
     // The font pango's font draws with when x is scaled by sx, for glyphs
     // placed in device space.
     cairo_scaled_font_t* scaled_font(PangoFont* font, double sx);
-    const Box& box(cairo_scaled_font_t* sf, unsigned long index);
+    Box& box(cairo_scaled_font_t* sf, unsigned long index);
 
 private:
     void clear();
@@ -196,7 +287,17 @@ private:
         }
     };
     std::unordered_map<BoxKey, Box, BoxHash> boxes_;
+    cairo_surface_t* scratch_surface_ = nullptr;
+    cairo_t* scratch_ = nullptr;
 };
+
+cairo_t* TextCache::scratch() {
+    if (!scratch_) {
+        scratch_surface_ = cairo_image_surface_create(CAIRO_FORMAT_A8, 8, 8);
+        scratch_ = cairo_create(scratch_surface_);
+    }
+    return scratch_;
+}
 
 void TextCache::clear() {
     for (auto& [k, e] : entries_) {
@@ -212,7 +313,7 @@ void TextCache::clear() {
     boxes_.clear();
 }
 
-const TextCache::Entry& TextCache::lookup(const Op& op, const FaceMetrics& fm, float em_h_px, bool& fresh) {
+TextCache::Entry& TextCache::lookup(const Op& op, const FaceMetrics& fm, float em_h_px, bool* fresh) {
     // Looked up on every character drawn: the key is the CP932 bytes and the
     // font as they stand; the text goes to UTF-8 only for a new entry.
     std::string key = op.text.bytes();
@@ -220,9 +321,12 @@ const TextCache::Entry& TextCache::lookup(const Op& op, const FaceMetrics& fm, f
     key += static_cast<char>(&fm == &kTimes ? 1 : &fm == &kMtExtra ? 2 : 0);
     key += static_cast<char>((op.font.bold ? 1 : 0) | (op.font.italic ? 2 : 0));
     key.append(reinterpret_cast<const char*>(&em_h_px), sizeof em_h_px);
-    fresh = false;
-    if (auto it = entries_.find(key); it != entries_.end()) return it->second;
-    fresh = true;
+    if (auto it = entries_.find(key); it != entries_.end()) {
+        if (fresh) *fresh = !it->second.drawn;
+        if (fresh) it->second.drawn = true;
+        return it->second;
+    }
+    if (fresh) *fresh = true;
     std::string text = face_text(op.font.face, op.text);
     PangoLayout* layout = pango_layout_new(pango_);
     PangoFontDescription* desc = pango_font_description_from_string(fm.family);
@@ -233,6 +337,7 @@ const TextCache::Entry& TextCache::lookup(const Op& op, const FaceMetrics& fm, f
     pango_font_description_free(desc);
     pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));
     Entry e;
+    e.drawn = fresh != nullptr;
     e.unknown = pango_layout_get_unknown_glyphs_count(layout);
     PangoLayoutLine* line = pango_layout_get_line_count(layout) == 1 ? pango_layout_get_line_readonly(layout, 0) : nullptr;
     if (e.unknown == 0 && line && line->runs && !line->runs->next) {
@@ -284,7 +389,7 @@ cairo_scaled_font_t* TextCache::scaled_font(PangoFont* font, double sx) {
     return sf;
 }
 
-const TextCache::Box& TextCache::box(cairo_scaled_font_t* sf, unsigned long index) {
+TextCache::Box& TextCache::box(cairo_scaled_font_t* sf, unsigned long index) {
     BoxKey key{sf, index};
     if (auto it = boxes_.find(key); it != boxes_.end()) return it->second;
     cairo_glyph_t g{index, 0, 0};
@@ -586,12 +691,11 @@ void Canvas::redraw_region(const std::vector<Op>& ops, std::size_t last) {
 void Canvas::draw_text_run(const Op* first, const Op* last) {
     const Op& style = *first;
     const FaceMetrics& fm = face_metrics(style.font.face);
-    float em_h = style.font.size * static_cast<float>(style.fb) * fm.kv;
-    float em_w = style.font.size * static_cast<float>(style.fa) * fm.kh;
-    if (em_h <= 0 || em_w <= 0) return;
     // Shaped at the device size so hinting happens at the pixels shown.
-    float em_h_px = static_cast<float>(em_h * scale_);
-    double sx = em_w / em_h;
+    RunScale rs;
+    if (!run_scale(style, fm, scale_, rs)) return;
+    const float em_h = rs.em_h, em_h_px = rs.em_h_px;
+    const double sx = rs.sx;
     begin_layout_clip();
     cairo_identity_matrix(cr_);
     set_colour(style.colour);
@@ -600,7 +704,7 @@ void Canvas::draw_text_run(const Op* first, const Op* last) {
         // Text below the layout (measuring at y 1800) is never seen.
         if (op->y1 >= kTextBottom || op->y1 < kTextTop || !inside_layout(*op)) continue;
         bool fresh = false;
-        const TextCache::Entry& e = text_->lookup(*op, fm, em_h_px, fresh);
+        const TextCache::Entry& e = text_->lookup(*op, fm, em_h_px, &fresh);
         if (fresh) missing_glyphs_ += e.unknown;
         double tx = off_x_ + op->x1 * scale_;
         double ty = off_y_ + (op->y1 + fm.dy * em_h) * scale_;
@@ -684,6 +788,39 @@ void Canvas::draw_text_run(const Op* first, const Op* last) {
     }
     flush_glyphs();
     cairo_restore(cr_);
+}
+
+bool Canvas::prepare_text(double budget_ms) {
+    TextCache& tc = *text_;
+    if (tc.warm_scale != scale_) tc.warm_scale = scale_, tc.warm_next = 0;
+    const std::vector<Op>& ops = warm_ops();
+    const auto start = std::chrono::steady_clock::now();
+    while (tc.warm_next < ops.size()) {
+        // Never so much that the cache starts afresh at the next render.
+        if (tc.size() >= TextCache::kTrimSize) {
+            tc.warm_next = ops.size();
+            break;
+        }
+        const Op& op = ops[tc.warm_next++];
+        const FaceMetrics& fm = face_metrics(op.font.face);
+        RunScale rs;
+        if (!run_scale(op, fm, scale_, rs)) continue;
+        const TextCache::Entry& e = tc.lookup(op, fm, rs.em_h_px, nullptr);
+        for (const TextCache::Glyph& g : e.glyphs) {
+            cairo_scaled_font_t* sf = tc.scaled_font(g.font, rs.sx);
+            TextCache::Box& b = tc.box(sf, g.index);
+            if (b.prepared) continue;
+            b.prepared = true;
+            // Its image, made once per font and glyph, whatever it is drawn on.
+            cairo_t* cr = tc.scratch();
+            cairo_glyph_t glyph{g.index, static_cast<double>(-b.x1), static_cast<double>(-b.y1)};
+            cairo_set_scaled_font(cr, sf);
+            cairo_show_glyphs(cr, &glyph, 1);
+        }
+        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+        if (spent.count() >= budget_ms) break;
+    }
+    return tc.warm_next >= ops.size();
 }
 
 void Canvas::flush_glyphs() {

@@ -81,6 +81,12 @@ public:
     // Raw ARGB32 pixels, `stride` bytes a row.
     const unsigned char* pixels();
     int stride() const;
+    // Shapes, for about budget_ms, the characters the lessons draw most at
+    // this canvas's size into the shared cache, with their fonts and glyph
+    // images, so the first screen that needs them draws them at once; where
+    // it stopped is kept in the cache.  True once all of them are ready.
+    // Draws nothing.
+    bool prepare_text(double budget_ms);
     // Characters drawn so far that no installed face had a glyph for.
     int missing_glyphs() const { return missing_glyphs_; }
     // Every op is clipped to its bounds (on unless a test checks that the

@@ -100,6 +100,7 @@ void SdlPlatform::resize_canvas() {
     trace("resize");
     if (!text_) text_ = make_text_cache();
     canvas_.reset();
+    text_prepared_ = false;
     // X11 windows have 32-bit pixels in cairo's order: drawn in place, with
     // no copy or conversion of what is shown.
     std::uint32_t f = s->format->format;
@@ -270,7 +271,19 @@ void SdlPlatform::present() {
     }
     SDL_Rect r{d.x, d.y, d.w, d.h};
     SDL_UpdateWindowSurfaceRects(window_, &r, 1);
+    shown_ = true;
     trace("present");
+}
+
+int SdlPlatform::prepare_while_idle(int timeout_ms) {
+    // Only once the first frame is out (start-up stays as it was), with
+    // nothing to show now and no key waiting.
+    if (text_prepared_ || !shown_ || !canvas_ || substantial_ || !keys_.empty()) return timeout_ms;
+    // A slice small beside a key's frame; the first screen with new text
+    // then finds its fonts loaded and its characters shaped.
+    constexpr double kSliceMs = 2.0;
+    text_prepared_ = canvas_->prepare_text(kSliceMs);
+    return text_prepared_ ? timeout_ms : 1;
 }
 
 void SdlPlatform::wait_for_event(int timeout_ms) {
@@ -285,7 +298,7 @@ Sjis SdlPlatform::inkey() {
         present();
         // Nothing waiting: sleep until an event or 30 ms, so a
         // program idling at a prompt uses next to no CPU.
-        wait_for_event(30);
+        wait_for_event(prepare_while_idle(30));
         if (keys_.empty()) return {};
     }
     Sjis k = keys_.front();
@@ -306,7 +319,7 @@ void SdlPlatform::idle() {
     pump();
     present();
     keys_.clear();  // keys change nothing here
-    wait_for_event(50);
+    wait_for_event(prepare_while_idle(50));
 }
 
 void SdlPlatform::end() { throw ProgramEnd{}; }

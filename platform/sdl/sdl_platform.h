@@ -41,6 +41,9 @@ private:
     void pump();
     void present();
     void wait_for_event(int timeout_ms);
+    // How long an idle poll may sleep: shorter while a slice of it went into
+    // preparing text for the coming screens.
+    int prepare_while_idle(int timeout_ms);
     void resize_canvas();
     bool canvas_fits(const SDL_Surface* s) const;
     void handle(const SDL_Event& e);
@@ -61,6 +64,8 @@ private:
     std::uint32_t last_pump_ = 0;
     std::vector<unsigned char> before_;  // a dot's region before it is drawn again
     bool full_upload_ = true;
+    bool shown_ = false;          // a frame is out
+    bool text_prepared_ = false;  // for the canvas's size
 };
 
 }  // namespace pf
