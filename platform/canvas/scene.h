@@ -1,8 +1,8 @@
 // The retained screen: the drawing operations still to be seen, in order.
 // An op wholly painted over by later boxes is dropped, so the list never
-// holds more than the screen shows however long a prompt is used.  Both backends render it through the canvas, so the
-// window can be drawn again sharp at any size, and the headless platform
-// writes it as a display list.
+// holds more than the screen shows however long a prompt is used.  Both
+// backends render it through the canvas, so the window can be drawn again
+// sharp at any size, and the headless platform writes it as a display list.
 #pragma once
 
 #include <cstdint>
