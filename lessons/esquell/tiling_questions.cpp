@@ -39,6 +39,20 @@ void Esquell::tiling_question_opening(const char* line1, const char* line2) {
     WAIT_ANY_KEY();
 }
 
+// The move named in two lines, then the questions on its sides, the second
+// left open for the caller's answer.
+void Esquell::tiling_question_answer(const char* line1, const char* line2) {
+    static constexpr Piece kSideQuestions[] = {
+        line(80, 3, "対応する辺の長さは? ").then_wait(),
+        same(0, 5, "等しい").then_wait(),
+        line(80, 3, "対応する辺どうしは? ").then_wait(),
+    };
+    text_on_new_line(60, 7, line1);
+    text_on_new_line(50, 7, line2);
+    WAIT_ANY_KEY();
+    put_pieces(kSideQuestions);
+}
+
 void Esquell::TILING_ROTATION_QUESTION() {
     clear_screen(1600);
     XI0 = 40;
@@ -86,15 +100,7 @@ void Esquell::TILING_ROTATION_QUESTION() {
     WAIT_ANY_KEY();
 
     XI1 = XI0;
-    text_on_new_line(60, 7, "辺CDの中点を中心として、180%");
-    text_on_new_line(50, 7, "回転移動させる。(点対称移動)");
-    WAIT_ANY_KEY();
-    text_on_new_line(80, 3, "対応する辺の長さは? ");
-    WAIT_ANY_KEY();
-    text_on_same_line(0, 5, "等しい");
-    WAIT_ANY_KEY();
-    text_on_new_line(80, 3, "対応する辺どうしは? ");
-    WAIT_ANY_KEY();
+    tiling_question_answer("辺CDの中点を中心として、180%", "回転移動させる。(点対称移動)");
     // Each colour pairs an angle or a side of ABCD with its image in ア.
     PF_SET_DRAW_WIDTH(5);
     sector(3, 4, 2, 3);
@@ -170,15 +176,7 @@ void Esquell::TILING_TRANSLATION_QUESTION() {
     WAIT_ANY_KEY();
     XI1 = 40;
     YI1 = 130;
-    text_on_new_line(60, 7, "対角線ACの向きにACの長さだけ");
-    text_on_new_line(50, 7, "平行移動させる。");
-    WAIT_ANY_KEY();
-    text_on_new_line(80, 3, "対応する辺の長さは? ");
-    WAIT_ANY_KEY();
-    text_on_same_line(0, 5, "等しい");
-    WAIT_ANY_KEY();
-    text_on_new_line(80, 3, "対応する辺どうしは? ");
-    WAIT_ANY_KEY();
+    tiling_question_answer("対角線ACの向きにACの長さだけ", "平行移動させる。");
     text_on_same_line(0, 5, "平行");
 }
 
