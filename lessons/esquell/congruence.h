@@ -91,6 +91,8 @@ protected:
     // A filled angle mark of radius 50 with its label, as the drills mark the
     // given angles.
     void marked_angle(float v, float p, float q, float count, const fw::Str& text);
+    // The 6 cm base BC of slots 2 and 3, lettered below, then a key.
+    void base_bc();
     void figure_steps(std::span<const FigureStep> steps);
     // A numbered box of the conditions' summary; the cursor stands 20 after it.
     void condition_box(float x, float y, const char* digit);
