@@ -42,6 +42,11 @@ public:
         static constexpr FigureStep sector(int v, int p, int q, float fill) { return {Sector, v, p, q, fill}; }
     };
 
+    // Each condition's wording, in the answers and in the drills.
+    static constexpr const char* kSssText = "3組の辺がそれぞれ等しい。";
+    static constexpr const char* kSasText = "2組の辺とその間の角がそれぞれ等しい。";
+    static constexpr const char* kAsaText = "１組の辺とその両端の角がそれぞれ等しい。";
+
     // One drill condition: how its generator alters the candidate that is not
     // congruent, its answer texts and what it marks.
     struct DrillCondition {
