@@ -102,25 +102,23 @@ void Esquell::TILING_ROTATION_QUESTION() {
     XI1 = XI0;
     tiling_question_answer("辺CDの中点を中心として、180%", "回転移動させる。(点対称移動)");
     // Each colour pairs an angle or a side of ABCD with its image in ア.
+    auto angle_pair = [this](float v, float p, float q, float v2, float p2, float q2, float colour) {
+        sector(v, p, q, colour);
+        sector(v2, p2, q2, colour);
+        WAIT_ANY_KEY();
+    };
+    auto side_pair = [this](float a, float b, float a2, float b2, float colour) {
+        parallel_head(a, b, colour);
+        parallel_head(a2, b2, colour);
+        WAIT_ANY_KEY();
+    };
     PF_SET_DRAW_WIDTH(5);
-    sector(3, 4, 2, 3);
-    sector(23, 24, 22, 3);
-    WAIT_ANY_KEY();
-    parallel_head(23, 22, 3);
-    parallel_head(2, 3, 3);
-    WAIT_ANY_KEY();
-    sector(4, 1, 3, 7);
-    sector(24, 21, 23, 7);
-    WAIT_ANY_KEY();
-    parallel_head(1, 4, 7);
-    parallel_head(24, 21, 7);
-    WAIT_ANY_KEY();
-    sector(1, 2, 4, 9);
-    sector(21, 22, 24, 9);
-    WAIT_ANY_KEY();
-    sector(2, 3, 1, 5);
-    sector(22, 23, 21, 5);
-    WAIT_ANY_KEY();
+    angle_pair(3, 4, 2, 23, 24, 22, 3);
+    side_pair(23, 22, 2, 3, 3);
+    angle_pair(4, 1, 3, 24, 21, 23, 7);
+    side_pair(1, 4, 24, 21, 7);
+    angle_pair(1, 2, 4, 21, 22, 24, 9);
+    angle_pair(2, 3, 1, 22, 23, 21, 5);
     // BC and the side 22-21 prolonged to where they meet, at 31.
     segment(3, 32, 0);
     WAIT_ANY_KEY();
@@ -128,9 +126,7 @@ void Esquell::TILING_ROTATION_QUESTION() {
     WAIT_ANY_KEY();
     sector(31, 3, 33, 5);
     WAIT_ANY_KEY();
-    parallel_head(2, 1, 5);
-    parallel_head(21, 22, 5);
-    WAIT_ANY_KEY();
+    side_pair(2, 1, 21, 22, 5);
     text_on_same_line(0, 5, "平行");
 }
 
