@@ -42,6 +42,11 @@ public:
         static constexpr FigureStep sector(int v, int p, int q, float fill) { return {Sector, v, p, q, fill}; }
     };
 
+    // Each condition's wording, in the answers and in the drills.
+    static constexpr const char* kSssText = "3組の辺がそれぞれ等しい。";
+    static constexpr const char* kSasText = "2組の辺とその間の角がそれぞれ等しい。";
+    static constexpr const char* kAsaText = "１組の辺とその両端の角がそれぞれ等しい。";
+
     // One drill condition: how its generator alters the candidate that is not
     // congruent, its answer texts and what it marks.
     struct DrillCondition {
@@ -91,6 +96,8 @@ protected:
     // A filled angle mark of radius 50 with its label, as the drills mark the
     // given angles.
     void marked_angle(float v, float p, float q, float count, const fw::Str& text);
+    // The 6 cm base BC of slots 2 and 3, lettered below, then a key.
+    void base_bc();
     void figure_steps(std::span<const FigureStep> steps);
     // A numbered box of the conditions' summary; the cursor stands 20 after it.
     void condition_box(float x, float y, const char* digit);

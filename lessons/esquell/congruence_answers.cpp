@@ -8,9 +8,9 @@ namespace {
 
 using Step = EsquellCongruence::FigureStep;
 
-constexpr const char* kSss = "3組の辺がそれぞれ等しい。";
-constexpr const char* kSas = "2組の辺とその間の角がそれぞれ等しい。";
-constexpr const char* kAsa = "１組の辺とその両端の角がそれぞれ等しい。";
+constexpr const char* kSss = EsquellCongruence::kSssText;
+constexpr const char* kSas = EsquellCongruence::kSasText;
+constexpr const char* kAsa = EsquellCongruence::kAsaText;
 
 // Points: 0 O (or M), 1 A, 2 B, 3 C, 4 D.
 constexpr int kO = 0, kA = 1, kB = 2, kC = 3, kD = 4;

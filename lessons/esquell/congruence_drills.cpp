@@ -43,11 +43,10 @@ constexpr int kSasSides[] = {1, 2, 3, 4, 6, 7, 9};
 constexpr int kAsaAngles[] = {1, 2, 5, 6, 8, 9};
 constexpr int kAsaSides[] = {1, 2, 3, 6, 9};
 
-const EsquellCongruence::DrillCondition kSss{1, true, "3組の辺がそれぞれ等しい。", kSssAngles, kSssSides};
-const EsquellCongruence::DrillCondition kSas{2, false, "2組の辺とその間の角がそれぞれ等しい。", kSasAngles,
-                                             kSasSides};
-const EsquellCongruence::DrillCondition kAsa{3, false, "１組の辺とその両端の角がそれぞれ等しい。", kAsaAngles,
-                                             kAsaSides};
+using C = EsquellCongruence;
+const C::DrillCondition kSss{1, true, C::kSssText, kSssAngles, kSssSides};
+const C::DrillCondition kSas{2, false, C::kSasText, kSasAngles, kSasSides};
+const C::DrillCondition kAsa{3, false, C::kAsaText, kAsaAngles, kAsaSides};
 
 // The angles marked after the first key, by vertex: A for SAS; C, D and G
 // for ASA.

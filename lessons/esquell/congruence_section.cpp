@@ -31,6 +31,14 @@ void EsquellCongruence::marked_angle(float v, float p, float q, float count, con
     angle_mark(v, p, q, count, 50, 3, 0, 3, text);
 }
 
+void EsquellCongruence::base_bc() {
+    segment(2, 3);
+    label(2, -30, -24, "B", 3);
+    label(3, 8, -24, "C", 3);
+    length_brace(2, 3, 1, 3, "6cm");
+    WAIT_ANY_KEY();
+}
+
 void EsquellCongruence::figure_steps(std::span<const FigureStep> steps) {
     for (const FigureStep& s : steps) {
         switch (s.kind) {
@@ -129,11 +137,7 @@ void EsquellCongruence::DRAW_THREE_SIDES_CONSTRUCTION() {
     BSIN = std::sqrt(1 - BCOS * BCOS);
     grid_points({{1, 1 + CC * BCOS, 1 + CC * BSIN}, {2, 1, 1}, {3, 7, 1}});
 
-    segment(2, 3);
-    label(2, -30, -24, "B", 3);
-    label(3, 8, -24, "C", 3);
-    length_brace(2, 3, 1, 3, "6cm");
-    WAIT_ANY_KEY();
+    base_bc();
 
     // A compass arc from each end of the base, 0.04 of a turn either side of
     // the direction towards A.
@@ -207,11 +211,7 @@ void EsquellCongruence::DRAW_ONE_SIDE_CASES() {
         move_point_rad(5, 3, c.ray_c * SIZE, R_A(2));
         intersect(1, 2, 4, 3, 5);
 
-        segment(2, 3);
-        label(2, -30, -24, "B", 3);
-        label(3, 8, -24, "C", 3);
-        length_brace(2, 3, 1, 3, "6cm");
-        WAIT_ANY_KEY();
+        base_bc();
 
         segment(2, 4);
         marked_angle(2, 3, 1, 1, "30°");

@@ -83,11 +83,16 @@ void Esquell::SHOW_PROPERTIES_Q1_ANSWERS() {
     angle_mark(12, 10, 11, 0, 30, 5, 0, 3, "鈍角", -10, 0);
     WAIT_ANY_KEY();
 
+    // A, B, C joined to the vertices of their image in `colour`, the image
+    // drawn over in colour 3.
+    auto move_abc = [this](float a, float b, float c, float colour) {
+        segment(1, a, colour);
+        segment(2, b, colour);
+        segment(3, c, colour);
+        outline({a, b, c, a}, 3);
+    };
     // ABC moved down in the direction AH, then folded over BC onto HGI.
-    segment(1, 16, 7);
-    segment(2, 7, 7);
-    segment(3, 9, 7);
-    outline({16, 7, 9, 16}, 3);
+    move_abc(16, 7, 9, 7);
     WAIT_ANY_KEY();
     NAKA = 0;
     dotted_arc(16, 8, 1, 30, 5, 7);
@@ -98,10 +103,7 @@ void Esquell::SHOW_PROPERTIES_Q1_ANSWERS() {
     WAIT_ANY_KEY();
 
     // ABC moved in the direction AM onto MNO.
-    segment(1, 13, 9);
-    segment(2, 14, 9);
-    segment(3, 15, 9);
-    outline({13, 14, 15, 13}, 3);
+    move_abc(13, 14, 15, 9);
     WAIT_ANY_KEY();
     put_text(36, 130, 5, "△ABC≡△MNO");
     text_on_same_line(0, 0, "(AMの向きに平行移動する)");

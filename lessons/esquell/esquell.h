@@ -57,6 +57,7 @@ private:
     // (560, 120), and the question beside them.
     void set_tiling_points();
     void tiling_question_opening(const char* line1, const char* line2);
+    void tiling_question_answer(const char* line1, const char* line2);
     // A filled sector of radius 40 outlined in colour 0, from the ray to r1
     // counterclockwise to the ray to r2; one ">" head at the middle of a-b.
     void sector(float v, float r1, float r2, float fill);

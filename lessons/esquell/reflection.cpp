@@ -10,6 +10,8 @@ namespace lessons {
 namespace {
 // Slots of X(), Y().
 constexpr float kO = 10, kAxisTop = 11, kAxisBottom = 12;
+
+bool is_key(const fw::Str& pressed, char key) { return pressed == fw::Str::from_bytes(std::string(1, key)); }
 }  // namespace
 
 void Esquell::turn_into_place(float from, float to) {
@@ -128,7 +130,7 @@ void Esquell::TURN_AXIS_LOOP() {
         AA_S = "△ABC を ←→で動かす。Enterキーで終了";
         SHOW_KEY_BUTTON();
         DH = PI / 9;
-        if (I_S == fw::Str::from_bytes(std::string(1, pf::key::kEnter))) {
+        if (is_key(I_S, pf::key::kEnter)) {
             CCC1 = 0;
             AA_S = "もう一度動かすなら１を入力";
             SHOW_KEY_BUTTON();
@@ -139,10 +141,10 @@ void Esquell::TURN_AXIS_LOOP() {
             DRAW_REFLECTION_SUMMARY();
             return;
         }
-        if (I_S == fw::Str::from_bytes(std::string(1, pf::key::kRight))) {
+        if (is_key(I_S, pf::key::kRight)) {
             for (KK = 4; KK <= 6; KK = KK + 1) H_A(KK) = H_A(KK) + DH;
             DRAW_REFLECTED_TRIANGLE();
-        } else if (I_S == fw::Str::from_bytes(std::string(1, pf::key::kLeft))) {
+        } else if (is_key(I_S, pf::key::kLeft)) {
             for (KK = 4; KK <= 6; KK = KK + 1) H_A(KK) = H_A(KK) - DH;
             DRAW_REFLECTED_TRIANGLE();
         }

@@ -39,6 +39,20 @@ void Esquell::tiling_question_opening(const char* line1, const char* line2) {
     WAIT_ANY_KEY();
 }
 
+// The move named in two lines, then the questions on its sides, the second
+// left open for the caller's answer.
+void Esquell::tiling_question_answer(const char* line1, const char* line2) {
+    static constexpr Piece kSideQuestions[] = {
+        line(80, 3, "対応する辺の長さは? ").then_wait(),
+        same(0, 5, "等しい").then_wait(),
+        line(80, 3, "対応する辺どうしは? ").then_wait(),
+    };
+    text_on_new_line(60, 7, line1);
+    text_on_new_line(50, 7, line2);
+    WAIT_ANY_KEY();
+    put_pieces(kSideQuestions);
+}
+
 void Esquell::TILING_ROTATION_QUESTION() {
     clear_screen(1600);
     XI0 = 40;
@@ -86,35 +100,25 @@ void Esquell::TILING_ROTATION_QUESTION() {
     WAIT_ANY_KEY();
 
     XI1 = XI0;
-    text_on_new_line(60, 7, "辺CDの中点を中心として、180%");
-    text_on_new_line(50, 7, "回転移動させる。(点対称移動)");
-    WAIT_ANY_KEY();
-    text_on_new_line(80, 3, "対応する辺の長さは? ");
-    WAIT_ANY_KEY();
-    text_on_same_line(0, 5, "等しい");
-    WAIT_ANY_KEY();
-    text_on_new_line(80, 3, "対応する辺どうしは? ");
-    WAIT_ANY_KEY();
+    tiling_question_answer("辺CDの中点を中心として、180%", "回転移動させる。(点対称移動)");
     // Each colour pairs an angle or a side of ABCD with its image in ア.
+    auto angle_pair = [this](float v, float p, float q, float v2, float p2, float q2, float colour) {
+        sector(v, p, q, colour);
+        sector(v2, p2, q2, colour);
+        WAIT_ANY_KEY();
+    };
+    auto side_pair = [this](float a, float b, float a2, float b2, float colour) {
+        parallel_head(a, b, colour);
+        parallel_head(a2, b2, colour);
+        WAIT_ANY_KEY();
+    };
     PF_SET_DRAW_WIDTH(5);
-    sector(3, 4, 2, 3);
-    sector(23, 24, 22, 3);
-    WAIT_ANY_KEY();
-    parallel_head(23, 22, 3);
-    parallel_head(2, 3, 3);
-    WAIT_ANY_KEY();
-    sector(4, 1, 3, 7);
-    sector(24, 21, 23, 7);
-    WAIT_ANY_KEY();
-    parallel_head(1, 4, 7);
-    parallel_head(24, 21, 7);
-    WAIT_ANY_KEY();
-    sector(1, 2, 4, 9);
-    sector(21, 22, 24, 9);
-    WAIT_ANY_KEY();
-    sector(2, 3, 1, 5);
-    sector(22, 23, 21, 5);
-    WAIT_ANY_KEY();
+    angle_pair(3, 4, 2, 23, 24, 22, 3);
+    side_pair(23, 22, 2, 3, 3);
+    angle_pair(4, 1, 3, 24, 21, 23, 7);
+    side_pair(1, 4, 24, 21, 7);
+    angle_pair(1, 2, 4, 21, 22, 24, 9);
+    angle_pair(2, 3, 1, 22, 23, 21, 5);
     // BC and the side 22-21 prolonged to where they meet, at 31.
     segment(3, 32, 0);
     WAIT_ANY_KEY();
@@ -122,9 +126,7 @@ void Esquell::TILING_ROTATION_QUESTION() {
     WAIT_ANY_KEY();
     sector(31, 3, 33, 5);
     WAIT_ANY_KEY();
-    parallel_head(2, 1, 5);
-    parallel_head(21, 22, 5);
-    WAIT_ANY_KEY();
+    side_pair(2, 1, 21, 22, 5);
     text_on_same_line(0, 5, "平行");
 }
 
@@ -170,15 +172,7 @@ void Esquell::TILING_TRANSLATION_QUESTION() {
     WAIT_ANY_KEY();
     XI1 = 40;
     YI1 = 130;
-    text_on_new_line(60, 7, "対角線ACの向きにACの長さだけ");
-    text_on_new_line(50, 7, "平行移動させる。");
-    WAIT_ANY_KEY();
-    text_on_new_line(80, 3, "対応する辺の長さは? ");
-    WAIT_ANY_KEY();
-    text_on_same_line(0, 5, "等しい");
-    WAIT_ANY_KEY();
-    text_on_new_line(80, 3, "対応する辺どうしは? ");
-    WAIT_ANY_KEY();
+    tiling_question_answer("対角線ACの向きにACの長さだけ", "平行移動させる。");
     text_on_same_line(0, 5, "平行");
 }
 
