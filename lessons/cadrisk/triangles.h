@@ -65,6 +65,9 @@ protected:
     void BASIC_PROBLEMS_1_2();
     void BASIC_PROBLEMS_3_4();
 
+    // A filled box of the background colour from (x1, y1) to (x2, y2).
+    void erase_box(float x1, float y1, float x2, float y2);
+
 private:
     // The triangle of section 3: an invisible frame at (ggx, ggy) of `yoko`
     // by 10 cells of `size`, its centre O the grid point (5, 5), A, B, C at
@@ -92,8 +95,6 @@ private:
     // The text margin 38, the first line 30, pen width 5, and `text` there in
     // colour 3.
     void heading(const char* text);
-    // A filled box of the background colour from (x1, y1) to (x2, y2).
-    void erase_box(float x1, float y1, float x2, float y2);
     // The given angles of the figure of the point between two parallels.
     void point_between_parallels(const char* at_l, const char* at_m);
     void through_p_parallel_to_l(const ParallelThroughP& method);
