@@ -6,10 +6,14 @@
 
 namespace lessons {
 
-void CadriskTriangles::heading(const char* text) {
+void CadriskTriangles::text_margin() {
     XI1 = 38;
     YI1 = 30;
     PF_SET_DRAW_WIDTH(5);
+}
+
+void CadriskTriangles::heading(const char* text) {
+    text_margin();
     put_text(XI1, YI1, 3, text);
 }
 

@@ -67,6 +67,8 @@ protected:
 
     // A filled box of the background colour from (x1, y1) to (x2, y2).
     void erase_box(float x1, float y1, float x2, float y2);
+    // The text margin 38, the first line 30 and pen width 5.
+    void text_margin();
 
 private:
     // The triangle of section 3: an invisible frame at (ggx, ggy) of `yoko`
@@ -92,8 +94,7 @@ private:
     void triangle_letters();
     void letter_d_above();
     void letter_e_below();
-    // The text margin 38, the first line 30, pen width 5, and `text` there in
-    // colour 3.
+    // text_margin(), and `text` there in colour 3.
     void heading(const char* text);
     // The given angles of the figure of the point between two parallels.
     void point_between_parallels(const char* at_l, const char* at_m);

@@ -89,9 +89,7 @@ void Cadrisk::VERTICAL_ANGLE_TASK() {
 
 void Cadrisk::QUESTION1_ANSWER() {
     clear_screen();
-    XI1 = 38;
-    YI1 = 30;
-    PF_SET_DRAW_WIDTH(5);
+    text_margin();
     DRAW_CROSSING_LINES_FIGURE();
     put_text(XI1, YI1, 3, "<問1　解答>");
     WAIT_ANY_KEY();
@@ -158,9 +156,7 @@ void Cadrisk::DRAW_THREE_LINES_FIGURE() {
 void Cadrisk::QUESTION2_ANSWER() {
     clear_screen(1600);
     DRAW_THREE_LINES_FIGURE();
-    XI1 = 38;
-    YI1 = 30;
-    PF_SET_DRAW_WIDTH(5);
+    text_margin();
     put_text(XI1, YI1, 3, "<問2 解答>");
     const Piece kReasoning[] = {
         line(50, 0, "∠aの対頂角の大きさは、").then_wait(),
