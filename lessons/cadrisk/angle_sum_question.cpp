@@ -1,7 +1,6 @@
 // Section 1, item 1: how elementary school showed that a triangle's angles
 // make 180 degrees (measured, and two corners cut off and gathered at C),
 // then the four angles about C where two sides are extended.
-#include <cmath>
 
 #include "lessons/cadrisk/cadrisk.h"
 
@@ -30,10 +29,7 @@ void Cadrisk::place_angle_sum_triangle(float first, float ggx, float ggy, float 
     R_A(1) = 70 * PI / 180;
     R_A(2) = 210 * PI / 180;
     R_A(3) = 330 * PI / 180;
-    for (II = 1; II <= 3; II = II + 1) {
-        X_A(first + II - 1) = X_A(kCentre) + R1 * std::cos(R_A(II));
-        Y_A(first + II - 1) = Y_A(kCentre) - R1 * std::sin(R_A(II));
-    }
+    for (II = 1; II <= 3; II = II + 1) move_point_rad(first + II - 1, kCentre, R1, R_A(II));
 }
 
 namespace {
@@ -76,8 +72,7 @@ void Cadrisk::DRAW_POINT_C_ANGLES_FIGURE() {
     place_angle_sum_triangle(kA, 720, 50, 12);
     direction(kA, kC);
     // AC and BC extended 3 cells beyond C.
-    X_A(kBeyondCA) = X_A(kC) + 3 * SIZE * std::cos(HHP);
-    Y_A(kBeyondCA) = Y_A(kC) - 3 * SIZE * std::sin(HHP);
+    move_point_rad(kBeyondCA, kC, 3 * SIZE, HHP);
     X_A(kBeyondBC) = X_A(kC) + 3 * SIZE;
     Y_A(kBeyondBC) = Y_A(kC);
     outline({kA, kB, kC, kA}, 0);

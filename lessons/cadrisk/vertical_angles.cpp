@@ -1,7 +1,6 @@
 // Section 1, items 2 to 5: the vertical-angle task on two crossing lines,
 // exercise 1 and the property of vertical angles on the same figure, and
 // exercise 2 on three lines through one point.
-#include <cmath>
 
 #include "lessons/cadrisk/cadrisk.h"
 
@@ -137,8 +136,7 @@ void Cadrisk::DRAW_THREE_LINES_FIGURE() {
     constexpr float kDegrees[] = {100, 145, 175, 280, 325, 355};
     for (II = 1; II <= 6; II = II + 1) {
         R_A(II) = kDegrees[PF_TO_INT32(II) - 1] * PI / 180;
-        X_A(II) = X_A(kO) + R1 * std::cos(R_A(II));
-        Y_A(II) = Y_A(kO) - R1 * std::sin(R_A(II));
+        move_point_rad(II, kO, R1, R_A(II));
     }
     PF_SET_DRAW_WIDTH(5);
     segment(1, 4, 0);
