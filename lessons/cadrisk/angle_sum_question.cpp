@@ -21,15 +21,7 @@ constexpr float kLeftA = 21;
 // Vertices first .. first + 2 at 70, 210 and 330 degrees: A 60, B 50, C 70
 // degrees, BC level.
 void Cadrisk::place_angle_sum_triangle(float first, float ggx, float ggy, float yoko) {
-    grid_origin(ggx, ggy, yoko, 10, 37);
-    X_A(kCentre) = GX0 + 5 * SIZE;
-    Y_A(kCentre) = GY0 - 5 * SIZE;
-    PF_SET_DRAW_WIDTH(5);
-    R1 = 5 * SIZE;
-    R_A(1) = 70 * PI / 180;
-    R_A(2) = 210 * PI / 180;
-    R_A(3) = 330 * PI / 180;
-    for (II = 1; II <= 3; II = II + 1) move_point_rad(first + II - 1, kCentre, R1, R_A(II));
+    triangle_vertices(first, ggx, ggy, yoko, 37);
 }
 
 namespace {

@@ -67,13 +67,15 @@ protected:
 
     // A filled box of the background colour from (x1, y1) to (x2, y2).
     void erase_box(float x1, float y1, float x2, float y2);
+    // In an invisible frame at (ggx, ggy) of `yoko` by 10 cells of `size`:
+    // O at grid (5, 5) and the slots first .. first + 2 at 70, 210 and 330
+    // degrees on the circle of 5 cells about it.
+    void triangle_vertices(float first, float ggx, float ggy, float yoko, float size);
     // The text margin 38, the first line 30 and pen width 5.
     void text_margin();
 
 private:
-    // The triangle of section 3: an invisible frame at (ggx, ggy) of `yoko`
-    // by 10 cells of `size`, its centre O the grid point (5, 5), A, B, C at
-    // 70, 210 and 330 degrees on the circle of 5 cells about it, and the
+    // The triangle of section 3: triangle_vertices() for A, B, C and the
     // midpoints of its sides.
     void place_triangle(float ggx, float ggy, float yoko, float size);
     // Point `slot`: the midpoint of AB turned half a turn about `centre`.
