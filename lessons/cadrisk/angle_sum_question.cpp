@@ -1,7 +1,6 @@
 // Section 1, item 1: how elementary school showed that a triangle's angles
 // make 180 degrees (measured, and two corners cut off and gathered at C),
 // then the four angles about C where two sides are extended.
-#include <cmath>
 
 #include "lessons/cadrisk/cadrisk.h"
 
@@ -22,18 +21,7 @@ constexpr float kLeftA = 21;
 // Vertices first .. first + 2 at 70, 210 and 330 degrees: A 60, B 50, C 70
 // degrees, BC level.
 void Cadrisk::place_angle_sum_triangle(float first, float ggx, float ggy, float yoko) {
-    grid_origin(ggx, ggy, yoko, 10, 37);
-    X_A(kCentre) = GX0 + 5 * SIZE;
-    Y_A(kCentre) = GY0 - 5 * SIZE;
-    PF_SET_DRAW_WIDTH(5);
-    R1 = 5 * SIZE;
-    R_A(1) = 70 * PI / 180;
-    R_A(2) = 210 * PI / 180;
-    R_A(3) = 330 * PI / 180;
-    for (II = 1; II <= 3; II = II + 1) {
-        X_A(first + II - 1) = X_A(kCentre) + R1 * std::cos(R_A(II));
-        Y_A(first + II - 1) = Y_A(kCentre) - R1 * std::sin(R_A(II));
-    }
+    triangle_vertices(first, ggx, ggy, yoko, 37);
 }
 
 namespace {
@@ -76,8 +64,7 @@ void Cadrisk::DRAW_POINT_C_ANGLES_FIGURE() {
     place_angle_sum_triangle(kA, 720, 50, 12);
     direction(kA, kC);
     // AC and BC extended 3 cells beyond C.
-    X_A(kBeyondCA) = X_A(kC) + 3 * SIZE * std::cos(HHP);
-    Y_A(kBeyondCA) = Y_A(kC) - 3 * SIZE * std::sin(HHP);
+    move_point_rad(kBeyondCA, kC, 3 * SIZE, HHP);
     X_A(kBeyondBC) = X_A(kC) + 3 * SIZE;
     Y_A(kBeyondBC) = Y_A(kC);
     outline({kA, kB, kC, kA}, 0);

@@ -20,6 +20,9 @@ class Cadrisk : public CadriskTriangles {
 public:
     explicit Cadrisk(pf::Platform& platform);
 
+    // Two lines l and m cut by n in a 10 by 10 frame of 40 at (ggx, 100).
+    struct CutLinesFigure;
+
     // Point numbers of the figures (a parallel mark's ends, a loop counter
     // over the crossings of a transversal).
     float M = 0, IJ = 0;
@@ -84,8 +87,6 @@ private:
     void draw_mark(const Mark& m, const fw::Str& label);
     void draw_marks(std::span<const Mark> marks);
 
-    // A box from (x1, y1) to (x2, y2) in the background colour.
-    void erase_box(float x1, float y1, float x2, float y2);
     // The ">" head of a parallel line on the segment from point m to point n,
     // the base point dividing it ratio_a : ratio_b.
     void parallel_arrow(float m, float n, float ratio_a, float ratio_b, float colour);
@@ -96,6 +97,8 @@ private:
     void draw_parallels_cut_by_n(float ggx, float ggy, float n_top, float n_bottom);
     // The names of the lines 48 above a point of each.
     void name_lines(float l_point, float m_point, float n_point);
+    // The lines, their names and the 8 arcs at the two crossings, labelled.
+    void draw_cut_lines(const CutLinesFigure& f);
     // The triangle A, B, C on the circle of radius 185 about grid (5,5).
     void place_angle_sum_triangle(float first, float ggx, float ggy, float yoko);
     // The 8 arcs at the crossings v1 and v2 of a transversal: rays to points

@@ -6,10 +6,14 @@
 
 namespace lessons {
 
-void CadriskTriangles::heading(const char* text) {
+void CadriskTriangles::text_margin() {
     XI1 = 38;
     YI1 = 30;
     PF_SET_DRAW_WIDTH(5);
+}
+
+void CadriskTriangles::heading(const char* text) {
+    text_margin();
     put_text(XI1, YI1, 3, text);
 }
 
@@ -19,7 +23,7 @@ void CadriskTriangles::erase_box(float x1, float y1, float x2, float y2) {
 
 using namespace triangle_points;
 
-void CadriskTriangles::place_triangle(float ggx, float ggy, float yoko, float size) {
+void CadriskTriangles::triangle_vertices(float first, float ggx, float ggy, float yoko, float size) {
     grid_origin(ggx, ggy, yoko, 10, size);
     PF_SET_DRAW_WIDTH(5);
     X_A(kO) = GX0 + SIZE * 5;
@@ -28,10 +32,14 @@ void CadriskTriangles::place_triangle(float ggx, float ggy, float yoko, float si
     R_A(1) = 70 * PI / 180;
     R_A(2) = 210 * PI / 180;
     R_A(3) = 330 * PI / 180;
+    for (II = 1; II <= 3; II = II + 1) move_point_rad(first - 1 + II, kO, R1, R_A(II));
+}
+
+void CadriskTriangles::place_triangle(float ggx, float ggy, float yoko, float size) {
     // The vertices A, B, C are the slots 1 to 3, the midpoints of their
     // sides 4 to 6: side i runs from vertex i to the next, side 3 from C
     // back to A.
-    for (II = 1; II <= 3; II = II + 1) move_point_rad(kA - 1 + II, kO, R1, R_A(II));
+    triangle_vertices(kA, ggx, ggy, yoko, size);
     for (II = 1; II <= 3; II = II + 1) {
         N = II == 3 ? 1 : II + 1;
         X_A(kMidAB - 1 + II) = (X_A(kA - 1 + II) + X_A(kA - 1 + N)) / 2;

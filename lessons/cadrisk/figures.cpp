@@ -8,8 +8,6 @@ namespace lessons {
 
 using namespace cut_lines;
 
-void Cadrisk::erase_box(float x1, float y1, float x2, float y2) { PF_LINE(x1, y1, 0, x2, y2, 15, 2, 15, 7); }
-
 void Cadrisk::draw_mark(const Mark& m) { draw_mark(m, fw::Str(m.label)); }
 
 void Cadrisk::draw_mark(const Mark& m, const fw::Str& label) {

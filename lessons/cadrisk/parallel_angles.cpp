@@ -29,9 +29,7 @@ struct Statement {
 void Cadrisk::PARALLEL_CORRESPONDING_ANGLES() {
     clear_screen(1600);
     DRAW_PARALLEL_TRANSVERSAL_FIGURE();
-    XI1 = 38;
-    YI1 = 30;
-    PF_SET_DRAW_WIDTH(5);
+    text_margin();
     constexpr Piece kFacts[] = {
         line(0, 3, "<平行線と同位角>"),
         line(50, 3, "① ∠a=∠b"), same(0, 0, " ならば "), same(0, 5, "l∥m"),
@@ -72,9 +70,7 @@ void Cadrisk::PARALLEL_CORRESPONDING_ANGLES() {
 void Cadrisk::PARALLEL_ALTERNATE_ANGLES() {
     clear_screen(1600);
     DRAW_ALTERNATE_ANGLES_FIGURE();
-    XI1 = 38;
-    YI1 = 30;
-    PF_SET_DRAW_WIDTH(5);
+    text_margin();
     constexpr Piece kFacts[] = {
         line(0, 3, "<平行線と錯角>"),
         line(50, 3, "① l∥m"),   same(0, 0, " ならば "), same(0, 5, "∠a=∠c"),
@@ -154,9 +150,7 @@ void Cadrisk::PARALLEL_PROPERTIES_LESSON() {
     clear_screen(1600);
     GGY = 60;
     DRAW_PARALLEL_PROPERTIES_FIGURE();
-    XI1 = 38;
-    YI1 = 30;
-    PF_SET_DRAW_WIDTH(5);
+    text_margin();
     for (int half = 0; half < 2; ++half) {
         const PropertiesHalf& h = kHalves[half];
         if (half == 0) {

@@ -95,9 +95,7 @@ void Cadrisk::DRAW_QUESTION6_FIGURE() {
 void Cadrisk::QUESTION6_ANSWER() {
     clear_screen(1600);
     DRAW_QUESTION6_FIGURE();
-    XI1 = 38;
-    YI1 = 30;
-    PF_SET_DRAW_WIDTH(5);
+    text_margin();
     constexpr Piece kAnswer[] = {
         line(0, 3, "<問6 解答>"),
         line(50, 0, "対頂角は等しいので　∠x=").then_wait(),

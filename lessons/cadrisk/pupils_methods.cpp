@@ -165,9 +165,7 @@ void CadriskTriangles::EXTEND_AP_METHOD() {
 // The drawing keeps its 60 and 50 degrees; only the labels change.
 void CadriskTriangles::METHOD_VARIANT_PROBLEM() {
     clear_screen(1600);
-    XI1 = 38;
-    YI1 = 30;
-    PF_SET_DRAW_WIDTH(5);
+    text_margin();
     DRAW_POINT_BETWEEN_PARALLELS_FIGURE();
     point_between_parallels("50%", "40%");
     put_text(XI1, YI1, 3, "<せりのさんの問題>");

@@ -6,9 +6,6 @@ namespace lessons {
 
 namespace {
 
-constexpr const char* kTransversalLabels[] = {"a", "b", "c", "d", "e", "f", "g", "h"};
-constexpr const char* kQuestion3Labels[] = {"p", "q", "r", "s", "t", "u", "v", "w"};
-
 // Exercise 3's figure: l and m cut by n, numbered so that the slots go round
 // each crossing in turn as on the other figure.
 namespace question3 {
@@ -17,20 +14,67 @@ constexpr float kLTop = 1, kNLeft = 2, kLBottom = 3, kNM = 4, kMTop = 5, kNL = 6
 
 }  // namespace
 
-void Cadrisk::DRAW_TRANSVERSAL_FIGURE() {
-    using namespace cut_lines;
-    grid_origin(720, 100, 10, 10, 40);
-    grid_points({{kNTop, 4, 10}, {kNBottom, 6, 0}, {kLLeft, 0, 6}, {kLRight, 10, 8}, {kMLeft, 0, 3}, {kMRight, 10, 3}});
-    intersect(kNL, kNTop, kNBottom, kLLeft, kLRight);
-    intersect(kNM, kNTop, kNBottom, kMLeft, kMRight);
+struct Cadrisk::CutLinesFigure {
+    float ggx;
+    GridPoint points[6];
+    // Each line's two ends (the first carries its name) and n's crossings
+    // with l and with m.
+    float l[2], m[2], n[2];
+    float at_l, at_m;
+    bool n_drawn_first;
+    const char* labels[8];
+    bool label_in_arc_colour;
+};
+
+namespace {
+
+constexpr Cadrisk::CutLinesFigure kTransversal = {
+    720,
+    {{cut_lines::kNTop, 4, 10}, {cut_lines::kNBottom, 6, 0}, {cut_lines::kLLeft, 0, 6},
+     {cut_lines::kLRight, 10, 8}, {cut_lines::kMLeft, 0, 3}, {cut_lines::kMRight, 10, 3}},
+    {cut_lines::kLLeft, cut_lines::kLRight},
+    {cut_lines::kMLeft, cut_lines::kMRight},
+    {cut_lines::kNTop, cut_lines::kNBottom},
+    cut_lines::kNL,
+    cut_lines::kNM,
+    true,
+    {"a", "b", "c", "d", "e", "f", "g", "h"},
+    true,
+};
+
+// m is upright: its crossing with n comes from the vertical-line case.
+constexpr Cadrisk::CutLinesFigure kQuestion3 = {
+    450,
+    {{question3::kLTop, 4, 10}, {question3::kLBottom, 2, 0}, {question3::kMTop, 7, 10},
+     {question3::kMBottom, 7, 0}, {question3::kNLeft, 0, 4}, {question3::kNRight, 10, 6}},
+    {question3::kLTop, question3::kLBottom},
+    {question3::kMTop, question3::kMBottom},
+    {question3::kNLeft, question3::kNRight},
+    question3::kNL,
+    question3::kNM,
+    false,
+    {"p", "q", "r", "s", "t", "u", "v", "w"},
+    false,
+};
+
+}  // namespace
+
+void Cadrisk::draw_cut_lines(const CutLinesFigure& f) {
+    grid_origin(f.ggx, 100, 10, 10, 40);
+    grid_points(f.points);
+    intersect(f.at_l, f.n[0], f.n[1], f.l[0], f.l[1]);
+    intersect(f.at_m, f.n[0], f.n[1], f.m[0], f.m[1]);
     PF_SET_DRAW_WIDTH(5);
-    segment(kNTop, kNBottom, 0);
-    segment(kLLeft, kLRight, 0);
-    segment(kMLeft, kMRight, 0);
-    name_lines(kLLeft, kMLeft, kNTop);
-    for (int k = 1; k <= 8; ++k) T_SA(static_cast<float>(k)) = kTransversalLabels[k - 1];
-    mark_two_crossings(kNL, kNM, true);
+    if (f.n_drawn_first) segment(f.n[0], f.n[1], 0);
+    segment(f.l[0], f.l[1], 0);
+    segment(f.m[0], f.m[1], 0);
+    if (!f.n_drawn_first) segment(f.n[0], f.n[1], 0);
+    name_lines(f.l[0], f.m[0], f.n[0]);
+    for (int k = 1; k <= 8; ++k) T_SA(static_cast<float>(k)) = f.labels[k - 1];
+    mark_two_crossings(f.at_l, f.at_m, f.label_in_arc_colour);
 }
+
+void Cadrisk::DRAW_TRANSVERSAL_FIGURE() { draw_cut_lines(kTransversal); }
 
 void Cadrisk::CORRESPONDING_ALTERNATE_ANGLES() {
     clear_screen();
@@ -53,21 +97,7 @@ void Cadrisk::CORRESPONDING_ALTERNATE_ANGLES() {
     show_text_at(240, 590, 7, "教科書P103 問3　をしなさい。");
 }
 
-// m is upright: its crossing with n comes from the vertical-line case.
-void Cadrisk::DRAW_QUESTION3_FIGURE() {
-    using namespace question3;
-    grid_origin(450, 100, 10, 10, 40);
-    grid_points({{kLTop, 4, 10}, {kLBottom, 2, 0}, {kMTop, 7, 10}, {kMBottom, 7, 0}, {kNLeft, 0, 4}, {kNRight, 10, 6}});
-    intersect(kNL, kNLeft, kNRight, kLTop, kLBottom);
-    intersect(kNM, kNLeft, kNRight, kMTop, kMBottom);
-    PF_SET_DRAW_WIDTH(5);
-    segment(kLTop, kLBottom, 0);
-    segment(kMTop, kMBottom, 0);
-    segment(kNLeft, kNRight, 0);
-    name_lines(kLTop, kMTop, kNLeft);
-    for (int k = 1; k <= 8; ++k) T_SA(static_cast<float>(k)) = kQuestion3Labels[k - 1];
-    mark_two_crossings(kNL, kNM, false);
-}
+void Cadrisk::DRAW_QUESTION3_FIGURE() { draw_cut_lines(kQuestion3); }
 
 void Cadrisk::QUESTION3_ANSWER() {
     clear_screen();

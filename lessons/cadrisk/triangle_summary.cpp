@@ -42,9 +42,7 @@ void CadriskTriangles::DRAW_QUESTION7_FIGURES() {
 void CadriskTriangles::TRIANGLE_ANGLES_SUMMARY() {
     clear_screen(1600);
     DRAW_QUESTION7_FIGURES();
-    XI1 = 38;
-    YI1 = 30;
-    PF_SET_DRAW_WIDTH(5);
+    text_margin();
     put_pieces(kSummary);
 }
 

@@ -65,10 +65,17 @@ protected:
     void BASIC_PROBLEMS_1_2();
     void BASIC_PROBLEMS_3_4();
 
+    // A filled box of the background colour from (x1, y1) to (x2, y2).
+    void erase_box(float x1, float y1, float x2, float y2);
+    // In an invisible frame at (ggx, ggy) of `yoko` by 10 cells of `size`:
+    // O at grid (5, 5) and the slots first .. first + 2 at 70, 210 and 330
+    // degrees on the circle of 5 cells about it.
+    void triangle_vertices(float first, float ggx, float ggy, float yoko, float size);
+    // The text margin 38, the first line 30 and pen width 5.
+    void text_margin();
+
 private:
-    // The triangle of section 3: an invisible frame at (ggx, ggy) of `yoko`
-    // by 10 cells of `size`, its centre O the grid point (5, 5), A, B, C at
-    // 70, 210 and 330 degrees on the circle of 5 cells about it, and the
+    // The triangle of section 3: triangle_vertices() for A, B, C and the
     // midpoints of its sides.
     void place_triangle(float ggx, float ggy, float yoko, float size);
     // Point `slot`: the midpoint of AB turned half a turn about `centre`.
@@ -89,11 +96,8 @@ private:
     void triangle_letters();
     void letter_d_above();
     void letter_e_below();
-    // The text margin 38, the first line 30, pen width 5, and `text` there in
-    // colour 3.
+    // text_margin(), and `text` there in colour 3.
     void heading(const char* text);
-    // A filled box of the background colour from (x1, y1) to (x2, y2).
-    void erase_box(float x1, float y1, float x2, float y2);
     // The given angles of the figure of the point between two parallels.
     void point_between_parallels(const char* at_l, const char* at_m);
     void through_p_parallel_to_l(const ParallelThroughP& method);

@@ -1,7 +1,6 @@
 // Section 1, items 2 to 5: the vertical-angle task on two crossing lines,
 // exercise 1 and the property of vertical angles on the same figure, and
 // exercise 2 on three lines through one point.
-#include <cmath>
 
 #include "lessons/cadrisk/cadrisk.h"
 
@@ -89,9 +88,7 @@ void Cadrisk::VERTICAL_ANGLE_TASK() {
 
 void Cadrisk::QUESTION1_ANSWER() {
     clear_screen();
-    XI1 = 38;
-    YI1 = 30;
-    PF_SET_DRAW_WIDTH(5);
+    text_margin();
     DRAW_CROSSING_LINES_FIGURE();
     put_text(XI1, YI1, 3, "<問1　解答>");
     WAIT_ANY_KEY();
@@ -139,8 +136,7 @@ void Cadrisk::DRAW_THREE_LINES_FIGURE() {
     constexpr float kDegrees[] = {100, 145, 175, 280, 325, 355};
     for (II = 1; II <= 6; II = II + 1) {
         R_A(II) = kDegrees[PF_TO_INT32(II) - 1] * PI / 180;
-        X_A(II) = X_A(kO) + R1 * std::cos(R_A(II));
-        Y_A(II) = Y_A(kO) - R1 * std::sin(R_A(II));
+        move_point_rad(II, kO, R1, R_A(II));
     }
     PF_SET_DRAW_WIDTH(5);
     segment(1, 4, 0);
@@ -158,9 +154,7 @@ void Cadrisk::DRAW_THREE_LINES_FIGURE() {
 void Cadrisk::QUESTION2_ANSWER() {
     clear_screen(1600);
     DRAW_THREE_LINES_FIGURE();
-    XI1 = 38;
-    YI1 = 30;
-    PF_SET_DRAW_WIDTH(5);
+    text_margin();
     put_text(XI1, YI1, 3, "<問2 解答>");
     const Piece kReasoning[] = {
         line(50, 0, "∠aの対頂角の大きさは、").then_wait(),
