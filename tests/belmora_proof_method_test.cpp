@@ -17,6 +17,7 @@ using testing_support::has_text;
 using testing_support::near;
 using testing_support::shows;
 using testing_support::texts_of;
+using testing_support::is_whole_clear;
 
 namespace {
 
@@ -115,11 +116,6 @@ int strokes(const std::vector<Op>& ops, float length) {
         return op.kind == Op::Kind::Line && op.colour == 3 &&
                near(std::hypot(op.x2 - op.x1, op.y2 - op.y1), length, 0.01f);
     });
-}
-
-bool is_whole_clear(const Op& op) {
-    return op.kind == Op::Kind::Box && op.x1 == 0 && op.y1 == 0 && op.x2 == 1760 && op.y2 == 1800 &&
-           op.colour == 15;
 }
 
 // ---------------------------------------------------------------------------

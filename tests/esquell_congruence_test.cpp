@@ -19,6 +19,7 @@ using testing_support::has_text;
 using testing_support::near;
 using testing_support::shows;
 using testing_support::texts_of;
+using testing_support::is_whole_clear;
 
 namespace {
 
@@ -190,11 +191,6 @@ std::vector<Op> ops_between(const Session& s, std::size_t from, std::size_t to) 
         all.insert(all.end(), s.screens[i].begin(), s.screens[i].end());
     }
     return all;
-}
-
-bool is_whole_clear(const Op& op) {
-    return op.kind == Op::Kind::Box && op.x1 == 0 && op.y1 == 0 && op.x2 == 1760 && op.y2 == 1800 &&
-           op.colour == 15;
 }
 
 // ---------------------------------------------------------------------------

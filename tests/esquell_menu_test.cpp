@@ -10,42 +10,18 @@
 using pf::Op;
 using ProgramRun = testing_support::Run;
 using testing_support::run_program;
+using testing_support::visible_joined;
+using testing_support::count_char;
+using testing_support::count_substr;
+using testing_support::key_waits;
+using testing_support::menus_drawn;
+using testing_support::item_lines_drawn;
+using testing_support::full_clear;
 
 namespace {
 
-// The measuring pass of the text output draws below the screen.
-std::string visible_joined(const std::vector<Op>& ops) {
-    std::string s;
-    for (const auto& t : testing_support::texts_of(ops)) {
-        if (t.y < 900) s += t.text;
-    }
-    return s;
-}
-
-int count_char(const std::vector<Op>& ops, const char* ch, float x, float y) {
-    int n = 0;
-    for (const auto& t : testing_support::texts_of(ops)) n += t.text == ch && t.x == x && t.y == y;
-    return n;
-}
-
-int count_substr(const std::string& hay, const std::string& needle) {
-    int n = 0;
-    for (std::size_t p = hay.find(needle); p != std::string::npos; p = hay.find(needle, p + needle.size())) ++n;
-    return n;
-}
-
-// The first character of the key wait, of the menu heading and of a
-// sub-menu's line of items.
-int key_waits(const std::vector<Op>& ops) { return count_char(ops, "何", 128, 666); }
-int menus_drawn(const std::vector<Op>& ops) { return count_char(ops, "＜", 264, 30); }
-int item_lines_drawn(const std::vector<Op>& ops) { return count_char(ops, "①", 16, 666); }
-
 constexpr const char* kAims1 = "どのような移動をすれば重なるか考えよう。";
 constexpr const char* kAims2 = "合同な図形の性質と表し方を知ろう。";
-
-bool full_clear(const Op& op) {
-    return op.kind == Op::Kind::Box && op.x1 == 0 && op.y1 == 0 && op.colour == 15 && op.y2 == 1800;
-}
 
 // ---------------------------------------------------------------------------
 // Main menu

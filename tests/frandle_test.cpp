@@ -12,53 +12,20 @@ using pf::Op;
 using testing_support::DrawnText;
 using ProgramRun = testing_support::Run;
 using testing_support::run_program;
+using testing_support::visible_texts;
+using testing_support::visible_joined;
+using testing_support::count_char;
+using testing_support::count_substr;
+using testing_support::menus_drawn;
+using testing_support::item_lines_drawn;
+using testing_support::full_clear;
+using testing_support::answer_boxes;
+using testing_support::text_in_box;
 
 namespace {
 
-// The measuring pass of the text output draws below the screen.
-bool on_screen(const DrawnText& t) { return t.y < 900; }
-
-std::vector<DrawnText> visible_texts(const std::vector<Op>& ops) {
-    std::vector<DrawnText> out;
-    for (const auto& t : testing_support::texts_of(ops)) {
-        if (on_screen(t)) out.push_back(t);
-    }
-    return out;
-}
-
-std::string visible_joined(const std::vector<Op>& ops) {
-    std::string s;
-    for (const auto& t : visible_texts(ops)) s += t.text;
-    return s;
-}
-
-
-// How often a single character is drawn at a place.
-int count_char(const std::vector<Op>& ops, const char* ch, float x, float y) {
-    int n = 0;
-    for (const auto& t : testing_support::texts_of(ops)) {
-        if (t.text == ch && t.x == x && t.y == y) ++n;
-    }
-    return n;
-}
-
-int count_substr(const std::string& hay, const std::string& needle) {
-    int n = 0;
-    for (std::size_t p = hay.find(needle); p != std::string::npos; p = hay.find(needle, p + needle.size())) ++n;
-    return n;
-}
-
-// The first character of the menu heading and of each sub-menu's line of
-// items.
-int menus_drawn(const std::vector<Op>& ops) { return count_char(ops, "＜", 264, 30); }
-int item_lines_drawn(const std::vector<Op>& ops) { return count_char(ops, "①", 16, 666); }
-
 constexpr const char* kAims1 = "多角形の内角の和を求めよう。";
 constexpr const char* kAims2 = "多角形の内角の和や外角の和の求め方を説明しよう。";
-
-bool full_clear(const Op& op) {
-    return op.kind == Op::Kind::Box && op.x1 == 0 && op.y1 == 0 && op.colour == 15 && op.y2 == 1800;
-}
 
 // ---------------------------------------------------------------------------
 // Main menu
@@ -399,23 +366,6 @@ const Derivation kDerivations[] = {
       {108, "540°", 450, -1},
       {108, "360°", 450, -1}}},
 };
-
-// The answer boxes drawn on a screen, in drawing order.
-std::vector<const Op*> answer_boxes(const std::vector<Op>& ops) {
-    std::vector<const Op*> out;
-    for (const auto& op : ops) {
-        if (op.kind == Op::Kind::Box && op.colour == 3 && op.fill == 13 && op.y2 - op.y1 == 50) out.push_back(&op);
-    }
-    return out;
-}
-
-std::string text_in_box(const std::vector<Op>& ops, const Op& box, int colour) {
-    std::string s;
-    for (const auto& t : visible_texts(ops)) {
-        if (t.colour == colour && t.y == box.y1 + 3 && t.x >= box.x1 && t.x < box.x2) s += t.text;
-    }
-    return s;
-}
 
 class BlankDerivation : public ::testing::TestWithParam<Derivation> {};
 

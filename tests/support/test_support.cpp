@@ -27,6 +27,60 @@ bool shows(const std::vector<pf::Op>& ops, const std::string& needle) {
     return joined_text(ops).find(needle) != std::string::npos;
 }
 
+bool on_screen(const DrawnText& t) { return t.y < 900; }
+
+std::vector<DrawnText> visible_texts(const std::vector<pf::Op>& ops) {
+    std::vector<DrawnText> out;
+    for (const auto& t : texts_of(ops)) {
+        if (on_screen(t)) out.push_back(t);
+    }
+    return out;
+}
+
+std::string visible_joined(const std::vector<pf::Op>& ops) {
+    std::string s;
+    for (const auto& t : visible_texts(ops)) s += t.text;
+    return s;
+}
+
+int count_substr(const std::string& hay, const std::string& needle) {
+    int n = 0;
+    for (std::size_t p = hay.find(needle); p != std::string::npos; p = hay.find(needle, p + needle.size())) ++n;
+    return n;
+}
+
+int count_char(const std::vector<pf::Op>& ops, const char* ch, float x, float y) {
+    int n = 0;
+    for (const auto& t : texts_of(ops)) n += t.text == ch && t.x == x && t.y == y;
+    return n;
+}
+
+int key_waits(const std::vector<pf::Op>& ops) { return count_char(ops, "何", 128, 666); }
+int menus_drawn(const std::vector<pf::Op>& ops) { return count_char(ops, "＜", 264, 30); }
+int item_lines_drawn(const std::vector<pf::Op>& ops) { return count_char(ops, "①", 16, 666); }
+
+bool full_clear(const pf::Op& op) {
+    return op.kind == pf::Op::Kind::Box && op.x1 == 0 && op.y1 == 0 && op.colour == 15 && op.y2 == 1800;
+}
+
+bool is_whole_clear(const pf::Op& op) { return full_clear(op) && op.x2 == 1760; }
+
+std::vector<const pf::Op*> answer_boxes(const std::vector<pf::Op>& ops) {
+    std::vector<const pf::Op*> out;
+    for (const auto& op : ops) {
+        if (op.kind == pf::Op::Kind::Box && op.colour == 3 && op.fill == 13 && op.y2 - op.y1 == 50) out.push_back(&op);
+    }
+    return out;
+}
+
+std::string text_in_box(const std::vector<pf::Op>& ops, const pf::Op& box, int colour) {
+    std::string s;
+    for (const auto& t : visible_texts(ops)) {
+        if (t.colour == colour && t.y == box.y1 + 3 && t.x >= box.x1 && t.x < box.x2) s += t.text;
+    }
+    return s;
+}
+
 int count_text(const std::vector<pf::Op>& ops, const std::string& needle) {
     const std::string all = joined_text(ops);
     int n = 0;

@@ -26,6 +26,29 @@ std::string joined_text(const std::vector<pf::Op>& ops);
 bool shows(const std::vector<pf::Op>& ops, const std::string& needle);
 int count_text(const std::vector<pf::Op>& ops, const std::string& needle);
 
+// The measuring pass of the text output draws below the screen: a text is
+// in view above y 900.
+bool on_screen(const DrawnText& t);
+std::vector<DrawnText> visible_texts(const std::vector<pf::Op>& ops);
+std::string visible_joined(const std::vector<pf::Op>& ops);
+// How often `needle` occurs in `hay`, occurrences not overlapping.
+int count_substr(const std::string& hay, const std::string& needle);
+// How often the single character `ch` is drawn exactly at (x, y).
+int count_char(const std::vector<pf::Op>& ops, const char* ch, float x, float y);
+// The first character of the key wait, of the main menu's heading and of a
+// sub-menu's line of items ("①"), counted where the lesson screens put them.
+int key_waits(const std::vector<pf::Op>& ops);
+int menus_drawn(const std::vector<pf::Op>& ops);
+int item_lines_drawn(const std::vector<pf::Op>& ops);
+// The clear of the whole screen, white from the top left corner down to y
+// 1800; is_whole_clear also asks for its right edge at x 1760.
+bool full_clear(const pf::Op& op);
+bool is_whole_clear(const pf::Op& op);
+// The answer boxes drawn, in drawing order, and the text of one colour on a
+// box's line inside it.
+std::vector<const pf::Op*> answer_boxes(const std::vector<pf::Op>& ops);
+std::string text_in_box(const std::vector<pf::Op>& ops, const pf::Op& box, int colour);
+
 // Display-list look-ups of the figure tests.
 bool near(float a, float b, float tolerance);
 int count_ops(const std::vector<pf::Op>& ops, const std::function<bool(const pf::Op&)>& is);
