@@ -31,25 +31,9 @@ public:
     float last_problem() const { return FMAESU; }
 };
 
-// A key script and where in it each drill problem begins.
-struct Script {
-    std::string keys;
-    std::size_t count = 0;
-    std::vector<std::size_t> problems;  // index of each problem's first key
-
-    Script& add(const std::string& piece) {
-        std::vector<pf::Sjis> k;
-        std::string error;
-        EXPECT_TRUE(pf::parse_key_script(piece, k, error)) << error;
-        keys += piece;
-        count += k.size();
-        return *this;
-    }
-    // One drill problem: three keys, then the entry at the next-step prompt.
-    Script& problem(const std::string& entry) {
-        problems.push_back(count);
-        return add("kkk" + entry + "{Enter}");
-    }
+// A drill problem: three keys, then the entry at the next-step prompt.
+struct Script : testing_support::KeyScript {
+    Script() { problem_keys = "kkk"; }
 };
 
 struct State {
@@ -61,7 +45,7 @@ struct Session : testing_support::Run {
     std::vector<State> at_key;  // the drill state when key i+1 came
 };
 
-void run(Session& s, const Script& script, const std::vector<float>& randoms = {},
+void run(Session& s, const testing_support::KeyScript& script, const std::vector<float>& randoms = {},
          const std::string& time = "12:00:00", bool keep_ops = true) {
     testing_support::RunOptions options;
     options.time = time;

@@ -1,6 +1,7 @@
 #include "support/test_support.h"
 
 #include <cairo.h>
+#include <gtest/gtest.h>
 #include <cmath>
 
 #include "lessons/common/lesson_base.h"
@@ -148,6 +149,20 @@ int Run::lesson_keys(std::size_t from) const {
     int n = 0;
     for (std::size_t i = from; i < key_at_menu.size(); ++i) n += key_at_menu[i] ? 0 : 1;
     return n;
+}
+
+KeyScript& KeyScript::add(const std::string& piece) {
+    std::vector<pf::Sjis> k;
+    std::string error;
+    EXPECT_TRUE(pf::parse_key_script(piece, k, error)) << error;
+    keys += piece;
+    count += k.size();
+    return *this;
+}
+
+KeyScript& KeyScript::problem(const std::string& entry) {
+    problems.push_back(count);
+    return add(problem_keys + entry + "{Enter}");
 }
 
 std::vector<pf::Op> Run::all_ops() const {

@@ -58,6 +58,19 @@ const pf::Op* find_circle(const std::vector<pf::Op>& ops, float x, float y, floa
 bool has_text(const std::vector<pf::Op>& ops, const std::string& first_char, float x, float y, int colour,
               float tol = 0.02f);
 
+// A key script and where in it each drill problem begins.  A drill problem
+// is `problem_keys` (its key waits), then the entry typed at its next-step
+// prompt.  add() fails the test on a script that does not parse.
+struct KeyScript {
+    std::string problem_keys;
+    std::string keys;
+    std::size_t count = 0;
+    std::vector<std::size_t> problems;  // index of each problem's first key
+
+    KeyScript& add(const std::string& piece);
+    KeyScript& problem(const std::string& entry);
+};
+
 // One program session on the headless platform, the one way the tests run a
 // program.  The ops of each screen are kept, cut at every key the script
 // delivers: screens[i] is what was drawn before key i+1, the last entry what
