@@ -9,12 +9,10 @@
 #include "support/test_support.h"
 
 using pf::Op;
-using testing_support::DrawnText;
 using ProgramRun = testing_support::Run;
 using testing_support::run_program;
 using testing_support::visible_texts;
 using testing_support::visible_joined;
-using testing_support::count_char;
 using testing_support::count_substr;
 using testing_support::menus_drawn;
 using testing_support::item_lines_drawn;
@@ -30,12 +28,8 @@ constexpr const char* kAims2 = "多角形の内角の和や外角の和の求め
 // ---------------------------------------------------------------------------
 // Main menu
 
-enum class Outcome { END, REDRAW, BACK, SECTION1, SECTION2 };
-
-struct MenuEntry {
-    const char* typed;
-    Outcome outcome;
-};
+using testing_support::MenuEntry;
+using Outcome = testing_support::MenuOutcome;
 
 const MenuEntry kMenuEntries[] = {
     {"4", Outcome::END},       {"8/2", Outcome::END},       {"0", Outcome::REDRAW},
@@ -52,33 +46,7 @@ const MenuEntry kMenuEntries[] = {
 class MainMenuEntry : public ::testing::TestWithParam<MenuEntry> {};
 
 TEST_P(MainMenuEntry, DoesWhatTheNumberChooses) {
-    const MenuEntry& e = GetParam();
-    // The trailing key is left over only when the program ended by itself.
-    ProgramRun r = run_program("frandle", std::string(e.typed) + "{Enter}x");
-    ASSERT_EQ(r.status, 0);
-    auto ops = r.all_ops();
-    std::string text = visible_joined(ops);
-    EXPECT_EQ(text.find("エラー"), std::string::npos);
-    int aims1 = count_substr(text, kAims1), aims2 = count_substr(text, kAims2);
-    switch (e.outcome) {
-    case Outcome::END:
-        EXPECT_EQ(r.platform->keys_left(), 1u);
-        EXPECT_EQ(menus_drawn(ops), 1);
-        break;
-    case Outcome::REDRAW:
-    case Outcome::BACK:
-        EXPECT_EQ(menus_drawn(ops), 2);
-        EXPECT_EQ(aims1 + aims2, 0);
-        EXPECT_EQ(r.program->main_menu_entries(), e.outcome == Outcome::BACK ? 2u : 1u);
-        break;
-    case Outcome::SECTION1:
-    case Outcome::SECTION2:
-        EXPECT_EQ(menus_drawn(ops), 1);
-        EXPECT_EQ(aims1, e.outcome == Outcome::SECTION1 ? 1 : 0);
-        EXPECT_EQ(aims2, e.outcome == Outcome::SECTION2 ? 1 : 0);
-        EXPECT_EQ(item_lines_drawn(ops), 1);
-        break;
-    }
+    testing_support::expect_main_menu_entry("frandle", GetParam(), kAims1, kAims2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, MainMenuEntry, ::testing::ValuesIn(kMenuEntries));

@@ -66,6 +66,36 @@ bool full_clear(const pf::Op& op) {
 
 bool is_whole_clear(const pf::Op& op) { return full_clear(op) && op.x2 == 1760; }
 
+void expect_main_menu_entry(const std::string& program, const MenuEntry& e, const std::string& aims1_text,
+                            const std::string& aims2_text) {
+    // The trailing key is left over only when the program ended by itself.
+    Run r = run_program(program, std::string(e.typed) + "{Enter}x");
+    ASSERT_EQ(r.status, 0);
+    auto ops = r.all_ops();
+    std::string text = visible_joined(ops);
+    EXPECT_EQ(text.find("エラー"), std::string::npos);
+    int aims1 = count_substr(text, aims1_text), aims2 = count_substr(text, aims2_text);
+    switch (e.outcome) {
+    case MenuOutcome::END:
+        EXPECT_EQ(r.platform->keys_left(), 1u);
+        EXPECT_EQ(menus_drawn(ops), 1);
+        break;
+    case MenuOutcome::REDRAW:
+    case MenuOutcome::BACK:
+        EXPECT_EQ(menus_drawn(ops), 2);
+        EXPECT_EQ(aims1 + aims2, 0);
+        EXPECT_EQ(r.program->main_menu_entries(), e.outcome == MenuOutcome::BACK ? 2u : 1u);
+        break;
+    case MenuOutcome::SECTION1:
+    case MenuOutcome::SECTION2:
+        EXPECT_EQ(menus_drawn(ops), 1);
+        EXPECT_EQ(aims1, e.outcome == MenuOutcome::SECTION1 ? 1 : 0);
+        EXPECT_EQ(aims2, e.outcome == MenuOutcome::SECTION2 ? 1 : 0);
+        EXPECT_EQ(item_lines_drawn(ops), 1);
+        break;
+    }
+}
+
 std::vector<const pf::Op*> answer_boxes(const std::vector<pf::Op>& ops) {
     std::vector<const pf::Op*> out;
     for (const auto& op : ops) {

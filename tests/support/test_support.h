@@ -49,6 +49,18 @@ bool is_whole_clear(const pf::Op& op);
 std::vector<const pf::Op*> answer_boxes(const std::vector<pf::Op>& ops);
 std::string text_in_box(const std::vector<pf::Op>& ops, const pf::Op& box, int colour);
 
+// What typing a number at a two-section main menu does: the program ends,
+// draws the menu again (out of range, or the empty row: BACK enters the menu
+// a second time) or enters section 1 or 2, whose goal screens show aims1 and
+// aims2.
+enum class MenuOutcome { END, REDRAW, BACK, SECTION1, SECTION2 };
+struct MenuEntry {
+    const char* typed;
+    MenuOutcome outcome;
+};
+void expect_main_menu_entry(const std::string& program, const MenuEntry& e, const std::string& aims1,
+                            const std::string& aims2);
+
 // Display-list look-ups of the figure tests.
 bool near(float a, float b, float tolerance);
 int count_ops(const std::vector<pf::Op>& ops, const std::function<bool(const pf::Op&)>& is);
