@@ -76,10 +76,7 @@ TEST(FrandleMainMenu, PanelHeadingAndRows) {
 // ---------------------------------------------------------------------------
 // Sub-menus and goal screens
 
-struct SubMenuCase {
-    const char* keys;
-    int item_lines, menus, aims1, aims2;
-};
+using testing_support::SubMenuCase;
 
 const SubMenuCase kSubMenuCases[] = {
     // Out of range: only the line of items again, over the goal screen.
@@ -100,14 +97,7 @@ const SubMenuCase kSubMenuCases[] = {
 class SubMenu : public ::testing::TestWithParam<SubMenuCase> {};
 
 TEST_P(SubMenu, RangeAndWayBack) {
-    const SubMenuCase& c = GetParam();
-    ProgramRun r = run_program("frandle", c.keys);
-    auto ops = r.all_ops();
-    std::string text = visible_joined(ops);
-    EXPECT_EQ(item_lines_drawn(ops), c.item_lines);
-    EXPECT_EQ(menus_drawn(ops), c.menus);
-    EXPECT_EQ(count_substr(text, kAims1), c.aims1);
-    EXPECT_EQ(count_substr(text, kAims2), c.aims2);
+    testing_support::expect_sub_menu_case("frandle", GetParam(), kAims1, kAims2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SubMenu, ::testing::ValuesIn(kSubMenuCases));

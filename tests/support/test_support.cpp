@@ -96,6 +96,17 @@ void expect_main_menu_entry(const std::string& program, const MenuEntry& e, cons
     }
 }
 
+void expect_sub_menu_case(const std::string& program, const SubMenuCase& c, const std::string& aims1,
+                          const std::string& aims2) {
+    Run r = run_program(program, c.keys);
+    auto ops = r.all_ops();
+    std::string text = visible_joined(ops);
+    EXPECT_EQ(item_lines_drawn(ops), c.item_lines);
+    EXPECT_EQ(menus_drawn(ops), c.menus);
+    EXPECT_EQ(count_substr(text, aims1), c.aims1);
+    EXPECT_EQ(count_substr(text, aims2), c.aims2);
+}
+
 std::vector<const pf::Op*> answer_boxes(const std::vector<pf::Op>& ops) {
     std::vector<const pf::Op*> out;
     for (const auto& op : ops) {

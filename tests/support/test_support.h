@@ -61,6 +61,15 @@ struct MenuEntry {
 void expect_main_menu_entry(const std::string& program, const MenuEntry& e, const std::string& aims1,
                             const std::string& aims2);
 
+// Keys typed from the main menu on, and what they draw: lines of items,
+// main menus and goal screens of sections 1 and 2.
+struct SubMenuCase {
+    const char* keys;
+    int item_lines, menus, aims1, aims2;
+};
+void expect_sub_menu_case(const std::string& program, const SubMenuCase& c, const std::string& aims1,
+                          const std::string& aims2);
+
 // Display-list look-ups of the figure tests.
 bool near(float a, float b, float tolerance);
 int count_ops(const std::vector<pf::Op>& ops, const std::function<bool(const pf::Op&)>& is);
