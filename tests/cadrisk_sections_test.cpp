@@ -17,6 +17,7 @@
 
 using pf::Op;
 using ProgramRun = testing_support::Run;
+using testing_support::item_keys;
 using testing_support::run_program;
 using testing_support::count_char;
 using testing_support::key_waits;
@@ -26,12 +27,6 @@ namespace {
 
 int item_lines_drawn(const std::vector<Op>& ops) {
     return count_char(ops, "①", 16, 666) + count_char(ops, "Ｐ", 16, 666);
-}
-
-std::string x_keys(int n) { return std::string(static_cast<std::size_t>(n), 'x'); }
-
-std::string item_keys(int section, int item, int waits) {
-    return std::to_string(section) + "{Enter}" + std::to_string(item) + "{Enter}" + x_keys(waits);
 }
 
 // ---------------------------------------------------------------------------

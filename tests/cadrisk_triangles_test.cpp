@@ -33,14 +33,10 @@ struct ItemRun {
     const lessons::CadriskTriangles* program = nullptr;
 };
 
-std::string choose(int section, int item) {
-    return std::to_string(section) + "{Enter}" + std::to_string(item) + "{Enter}";
-}
-
 ItemRun run_item(int section, int item, int keys) {
     ItemRun r;
     r.run = testing_support::run_program("cadrisk",
-                                         choose(section, item) + std::string(static_cast<std::size_t>(keys), 'x'));
+                                         testing_support::item_keys(section, item, keys));
     r.screens.assign(r.run.screens.begin() + 4, r.run.screens.end());
     r.program = dynamic_cast<const lessons::CadriskTriangles*>(r.run.program.get());
     return r;
@@ -137,7 +133,7 @@ TEST_P(Item, SameScreensWhenChosenAgain) {
     const ItemCase& c = GetParam();
     const std::string waits(static_cast<std::size_t>(c.waits), 'x');
     testing_support::Run r = testing_support::run_program(
-        "cadrisk", choose(c.section, c.item) + waits + std::to_string(c.item) + "{Enter}" + waits);
+        "cadrisk", testing_support::item_keys(c.section, c.item) + waits + std::to_string(c.item) + "{Enter}" + waits);
     const std::size_t n = static_cast<std::size_t>(c.waits) + 1;
     // The menu keys, the item, its number and Enter, the item again.
     ASSERT_EQ(r.screens.size(), 4 + n + 1 + n);

@@ -162,8 +162,7 @@ class Section2Item : public ::testing::TestWithParam<ItemCase> {};
 
 TEST_P(Section2Item, KeyWaitsAndBackToItsSubMenu) {
     const ItemCase& c = GetParam();
-    std::string keys = "2{Enter}" + std::to_string(c.item) + "{Enter}" + std::string(static_cast<std::size_t>(c.waits), 'x');
-    ProgramRun r = run_program("esquell", keys);
+    ProgramRun r = run_program("esquell", testing_support::item_keys(2, c.item, c.waits));
     auto ops = r.all_ops();
     EXPECT_EQ(r.lesson_keys(), c.waits);
     EXPECT_EQ(key_waits(ops), c.waits);

@@ -10,6 +10,7 @@
 
 using pf::Op;
 using ProgramRun = testing_support::Run;
+using testing_support::item_keys;
 using testing_support::run_program;
 using testing_support::visible_texts;
 using testing_support::visible_joined;
@@ -145,9 +146,7 @@ class Item : public ::testing::TestWithParam<ItemCase> {};
 
 TEST_P(Item, KeyWaitsAndBackToItsSubMenu) {
     const ItemCase& c = GetParam();
-    std::string keys = std::to_string(c.section) + "{Enter}" + std::to_string(c.item) + "{Enter}" +
-                       std::string(static_cast<std::size_t>(c.waits), 'x');
-    ProgramRun r = run_program("frandle", keys);
+    ProgramRun r = run_program("frandle", item_keys(c.section, c.item, c.waits));
     auto ops = r.all_ops();
     // Every key after the two choices was the item's, and it has come back
     // to its sub-menu.
@@ -330,8 +329,7 @@ class BlankDerivation : public ::testing::TestWithParam<Derivation> {};
 TEST_P(BlankDerivation, LabelsThenAnswersInBoxOrder) {
     const Derivation& d = GetParam();
     std::size_t n = d.answers.size();
-    ProgramRun r = run_program("frandle", "2{Enter}" + std::to_string(d.item) + "{Enter}" +
-                                              std::string(static_cast<std::size_t>(d.labels_screen - 3) + n, 'x'));
+    ProgramRun r = run_program("frandle", item_keys(2, d.item, d.labels_screen - 3 + static_cast<int>(n)));
     ASSERT_GE(r.screens.size(), static_cast<std::size_t>(d.labels_screen) + n + 1);
     auto labelled = answer_boxes(r.screens[static_cast<std::size_t>(d.labels_screen)]);
     ASSERT_EQ(labelled.size(), n);
@@ -386,7 +384,7 @@ class Split : public ::testing::TestWithParam<SplitCase> {};
 
 TEST_P(Split, DotAndLinesPerPolygon) {
     const SplitCase& c = GetParam();
-    ProgramRun r = run_program("frandle", "1{Enter}" + std::to_string(c.item) + "{Enter}" + std::string(14, 'x'));
+    ProgramRun r = run_program("frandle", item_keys(1, c.item, 14));
     int dots = 0;
     for (const auto& op : r.screens[5]) {
         if (op.kind != Op::Kind::Circle) continue;

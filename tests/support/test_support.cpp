@@ -107,6 +107,11 @@ void expect_sub_menu_case(const std::string& program, const SubMenuCase& c, cons
     EXPECT_EQ(count_substr(text, aims2), c.aims2);
 }
 
+std::string item_keys(int section, int item, int waits) {
+    return std::to_string(section) + "{Enter}" + std::to_string(item) + "{Enter}" +
+           std::string(static_cast<std::size_t>(waits), 'x');
+}
+
 std::vector<const pf::Op*> answer_boxes(const std::vector<pf::Op>& ops) {
     std::vector<const pf::Op*> out;
     for (const auto& op : ops) {

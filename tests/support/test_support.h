@@ -70,6 +70,10 @@ struct SubMenuCase {
 void expect_sub_menu_case(const std::string& program, const SubMenuCase& c, const std::string& aims1,
                           const std::string& aims2);
 
+// The keys that choose a section at the main menu and an item at its
+// sub-menu, then `waits` key presses ("x").
+std::string item_keys(int section, int item, int waits = 0);
+
 // Display-list look-ups of the figure tests.
 bool near(float a, float b, float tolerance);
 int count_ops(const std::vector<pf::Op>& ops, const std::function<bool(const pf::Op&)>& is);
