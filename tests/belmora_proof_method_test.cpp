@@ -17,6 +17,7 @@ using testing_support::has_text;
 using testing_support::near;
 using testing_support::shows;
 using testing_support::texts_of;
+using testing_support::is_whole_clear;
 
 namespace {
 
@@ -30,25 +31,9 @@ public:
     float last_problem() const { return FMAESU; }
 };
 
-// A key script and where in it each drill problem begins.
-struct Script {
-    std::string keys;
-    std::size_t count = 0;
-    std::vector<std::size_t> problems;  // index of each problem's first key
-
-    Script& add(const std::string& piece) {
-        std::vector<pf::Sjis> k;
-        std::string error;
-        EXPECT_TRUE(pf::parse_key_script(piece, k, error)) << error;
-        keys += piece;
-        count += k.size();
-        return *this;
-    }
-    // One drill problem: three keys, then the entry at the next-step prompt.
-    Script& problem(const std::string& entry) {
-        problems.push_back(count);
-        return add("kkk" + entry + "{Enter}");
-    }
+// A drill problem: three keys, then the entry at the next-step prompt.
+struct Script : testing_support::KeyScript {
+    Script() { problem_keys = "kkk"; }
 };
 
 struct State {
@@ -60,7 +45,7 @@ struct Session : testing_support::Run {
     std::vector<State> at_key;  // the drill state when key i+1 came
 };
 
-void run(Session& s, const Script& script, const std::vector<float>& randoms = {},
+void run(Session& s, const testing_support::KeyScript& script, const std::vector<float>& randoms = {},
          const std::string& time = "12:00:00", bool keep_ops = true) {
     testing_support::RunOptions options;
     options.time = time;
@@ -115,11 +100,6 @@ int strokes(const std::vector<Op>& ops, float length) {
         return op.kind == Op::Kind::Line && op.colour == 3 &&
                near(std::hypot(op.x2 - op.x1, op.y2 - op.y1), length, 0.01f);
     });
-}
-
-bool is_whole_clear(const Op& op) {
-    return op.kind == Op::Kind::Box && op.x1 == 0 && op.y1 == 0 && op.x2 == 1760 && op.y2 == 1800 &&
-           op.colour == 15;
 }
 
 // ---------------------------------------------------------------------------

@@ -10,35 +10,12 @@
 using pf::Op;
 using ProgramRun = testing_support::Run;
 using testing_support::run_program;
+using testing_support::visible_joined;
+using testing_support::count_substr;
+using testing_support::menus_drawn;
+using testing_support::full_clear;
 
 namespace {
-
-std::vector<Op> all_ops(const ProgramRun& r) {
-    std::vector<Op> out;
-    for (const auto& s : r.screens) out.insert(out.end(), s.begin(), s.end());
-    return out;
-}
-
-// The measuring pass of the text output draws below the screen.
-std::string visible_joined(const std::vector<Op>& ops) {
-    std::string s;
-    for (const auto& t : testing_support::texts_of(ops)) {
-        if (t.y < 900) s += t.text;
-    }
-    return s;
-}
-
-int count_substr(const std::string& hay, const std::string& needle) {
-    int n = 0;
-    for (std::size_t p = hay.find(needle); p != std::string::npos; p = hay.find(needle, p + needle.size())) ++n;
-    return n;
-}
-
-int menus_drawn(const std::vector<Op>& ops) {
-    int n = 0;
-    for (const auto& t : testing_support::texts_of(ops)) n += t.text == "＜" && t.x == 264 && t.y == 30;
-    return n;
-}
 
 // Which section's line of items each prompt row shows: its second
 // character (the line is plain text, one character per op from x 16).
@@ -103,7 +80,7 @@ TEST_P(MainMenuEntry, DoesWhatTheNumberChooses) {
     // The trailing key is left over only when the program ended by itself.
     ProgramRun r = run_program("cadrisk", std::string(e.typed) + "{Enter}x");
     ASSERT_EQ(r.status, 0);
-    auto ops = all_ops(r);
+    auto ops = r.all_ops();
     const std::string outcome = e.outcome;
     EXPECT_EQ(visible_joined(ops).find("エラー"), std::string::npos);
     if (outcome == "end") {
@@ -126,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, MainMenuEntry, ::testing::ValuesIn(kMenuEntrie
 
 TEST(CadriskMainMenu, PanelTitleRowsAndPromptWrittenTwice) {
     ProgramRun r = run_program("cadrisk", "");
-    auto ops = all_ops(r);
+    auto ops = r.all_ops();
     auto row = [&](float y, int colour) {
         std::string s;
         for (const auto& t : testing_support::texts_of(ops)) {
@@ -202,7 +179,7 @@ class SubMenu : public ::testing::TestWithParam<SubMenuCase> {};
 TEST_P(SubMenu, RangeAndWayBack) {
     const SubMenuCase& c = GetParam();
     ProgramRun r = run_program("cadrisk", c.keys);
-    auto ops = all_ops(r);
+    auto ops = r.all_ops();
     EXPECT_EQ(item_lines(ops), c.item_lines);
     EXPECT_EQ(menus_drawn(ops), c.menus);
     EXPECT_EQ(aims_drawn(ops), c.aims);
@@ -211,10 +188,6 @@ TEST_P(SubMenu, RangeAndWayBack) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SubMenu, ::testing::ValuesIn(kSubMenuCases),
                          [](const auto& info) { return std::string(info.param.name); });
-
-bool full_clear(const Op& op) {
-    return op.kind == Op::Kind::Box && op.x1 == 0 && op.y1 == 0 && op.colour == 15 && op.y2 == 1800;
-}
 
 // A refused number changes nothing but the prompt row.
 TEST(CadriskSubMenu, OutOfRangeLeavesTheScreenAbove) {

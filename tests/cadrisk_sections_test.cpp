@@ -17,35 +17,16 @@
 
 using pf::Op;
 using ProgramRun = testing_support::Run;
+using testing_support::item_keys;
 using testing_support::run_program;
+using testing_support::count_char;
+using testing_support::key_waits;
+using testing_support::full_clear;
 
 namespace {
 
-std::vector<Op> all_ops(const ProgramRun& r) {
-    std::vector<Op> out;
-    for (const auto& s : r.screens) out.insert(out.end(), s.begin(), s.end());
-    return out;
-}
-
-int count_char(const std::vector<Op>& ops, const char* ch, float x, float y) {
-    int n = 0;
-    for (const auto& t : testing_support::texts_of(ops)) n += t.text == ch && t.x == x && t.y == y;
-    return n;
-}
-
-int key_waits(const std::vector<Op>& ops) { return count_char(ops, "何", 128, 666); }
 int item_lines_drawn(const std::vector<Op>& ops) {
     return count_char(ops, "①", 16, 666) + count_char(ops, "Ｐ", 16, 666);
-}
-
-bool full_clear(const Op& op) {
-    return op.kind == Op::Kind::Box && op.x1 == 0 && op.y1 == 0 && op.colour == 15 && op.y2 == 1800;
-}
-
-std::string x_keys(int n) { return std::string(static_cast<std::size_t>(n), 'x'); }
-
-std::string item_keys(int section, int item, int waits) {
-    return std::to_string(section) + "{Enter}" + std::to_string(item) + "{Enter}" + x_keys(waits);
 }
 
 // ---------------------------------------------------------------------------
@@ -83,7 +64,7 @@ class Item : public ::testing::TestWithParam<ItemCase> {};
 TEST_P(Item, KeyWaitsAndBackToItsSubMenu) {
     const ItemCase& c = GetParam();
     ProgramRun r = run_program("cadrisk", item_keys(c.section, c.item, c.waits));
-    auto ops = all_ops(r);
+    auto ops = r.all_ops();
     EXPECT_EQ(r.lesson_keys(), c.waits);
     EXPECT_EQ(key_waits(ops), c.waits);
     EXPECT_TRUE(r.ended_at_menu);
@@ -110,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(All, Item, ::testing::ValuesIn(kItems), [](const auto& 
 TEST_P(Item, EndsOnlyAfterItsLastKey) {
     const ItemCase& c = GetParam();
     ProgramRun r = run_program("cadrisk", item_keys(c.section, c.item, c.waits - 1));
-    EXPECT_EQ(item_lines_drawn(all_ops(r)), 1);
+    EXPECT_EQ(item_lines_drawn(r.all_ops()), 1);
     EXPECT_FALSE(r.ended_at_menu);
 }
 
@@ -321,7 +302,7 @@ TEST_P(AngleMarks, VertexRaysAndSweep) {
     const ItemMarks& c = GetParam();
     ProgramRun r = run_program("cadrisk", item_keys(c.section, c.item, c.waits));
     std::vector<Op> marks;
-    for (const auto& op : all_ops(r)) {
+    for (const auto& op : r.all_ops()) {
         if (op.kind == Op::Kind::Circle && op.start != op.end) marks.push_back(op);
     }
     ASSERT_EQ(marks.size(), c.marks.size());
@@ -548,7 +529,7 @@ TEST(CadriskFigures, ParallelHeads) {
     };
     for (const auto& c : cases) {
         ProgramRun r = run_program("cadrisk", item_keys(2, c.item, c.waits));
-        auto got = heads(all_ops(r));
+        auto got = heads(r.all_ops());
         ASSERT_EQ(got.size(), c.want.size()) << "item " << c.item;
         for (std::size_t k = 0; k < got.size(); ++k) {
             EXPECT_EQ(got[k].tip_x, c.want[k].tip_x) << "item " << c.item << " head " << k;
@@ -570,7 +551,7 @@ TEST(CadriskAnswers, RevealsCoverTheirBoxes) {
     for (const auto& c : cases) {
         ProgramRun r = run_program("cadrisk", item_keys(c.section, c.item, c.waits));
         std::vector<Op> boxes;
-        for (const auto& op : all_ops(r)) {
+        for (const auto& op : r.all_ops()) {
             if (op.kind == Op::Kind::Box && op.colour == 3 && op.fill == 13) boxes.push_back(op);
         }
         ASSERT_EQ(boxes.size(), static_cast<std::size_t>(c.boxes));
@@ -587,7 +568,7 @@ TEST(CadriskAnswers, RevealsCoverTheirBoxes) {
     // lines; exercise 4's blanks 144, 72 and 144 wide.
     ProgramRun q = run_program("cadrisk", item_keys(2, 3, 10));
     std::vector<float> widths;
-    for (const auto& op : all_ops(q)) {
+    for (const auto& op : q.all_ops()) {
         if (op.kind == Op::Kind::Box && op.colour == 3 && op.fill == 13) widths.push_back(op.x2 - op.x1);
     }
     EXPECT_EQ(widths, (std::vector<float>{144, 72, 144, 144, 72, 144}));

@@ -13,6 +13,13 @@
 
 using pf::Op;
 using testing_support::DrawnText;
+using testing_support::visible_texts;
+using testing_support::visible_joined;
+using testing_support::count_char;
+using testing_support::key_waits;
+using testing_support::full_clear;
+using testing_support::answer_boxes;
+using testing_support::text_in_box;
 
 namespace {
 
@@ -26,33 +33,13 @@ struct ItemRun {
     const lessons::CadriskTriangles* program = nullptr;
 };
 
-std::string choose(int section, int item) {
-    return std::to_string(section) + "{Enter}" + std::to_string(item) + "{Enter}";
-}
-
 ItemRun run_item(int section, int item, int keys) {
     ItemRun r;
     r.run = testing_support::run_program("cadrisk",
-                                         choose(section, item) + std::string(static_cast<std::size_t>(keys), 'x'));
+                                         testing_support::item_keys(section, item, keys));
     r.screens.assign(r.run.screens.begin() + 4, r.run.screens.end());
     r.program = dynamic_cast<const lessons::CadriskTriangles*>(r.run.program.get());
     return r;
-}
-
-bool on_screen(const DrawnText& t) { return t.y < 900; }
-
-std::vector<DrawnText> visible_texts(const std::vector<Op>& ops) {
-    std::vector<DrawnText> out;
-    for (const auto& t : testing_support::texts_of(ops)) {
-        if (on_screen(t)) out.push_back(t);
-    }
-    return out;
-}
-
-std::string visible_joined(const std::vector<Op>& ops) {
-    std::string s;
-    for (const auto& t : visible_texts(ops)) s += t.text;
-    return s;
 }
 
 std::vector<Op> all_ops(const ItemRun& r) {
@@ -61,20 +48,9 @@ std::vector<Op> all_ops(const ItemRun& r) {
     return out;
 }
 
-int count_char(const std::vector<Op>& ops, const char* ch, float x, float y) {
-    int n = 0;
-    for (const auto& t : testing_support::texts_of(ops)) n += t.text == ch && t.x == x && t.y == y;
-    return n;
-}
-
-int key_waits(const std::vector<Op>& ops) { return count_char(ops, "何", 128, 666); }
 // The first character of the sub-menu's line of items.
 int item_lines_drawn(const std::vector<Op>& ops, int section) {
     return count_char(ops, section == 5 ? "Ｐ" : "①", 16, 666);
-}
-
-bool full_clear(const Op& op) {
-    return op.kind == Op::Kind::Box && op.x1 == 0 && op.y1 == 0 && op.colour == 15 && op.y2 == 1800;
 }
 
 // The text of one line from x on, in one colour (an italic letter stands a
@@ -157,7 +133,7 @@ TEST_P(Item, SameScreensWhenChosenAgain) {
     const ItemCase& c = GetParam();
     const std::string waits(static_cast<std::size_t>(c.waits), 'x');
     testing_support::Run r = testing_support::run_program(
-        "cadrisk", choose(c.section, c.item) + waits + std::to_string(c.item) + "{Enter}" + waits);
+        "cadrisk", testing_support::item_keys(c.section, c.item) + waits + std::to_string(c.item) + "{Enter}" + waits);
     const std::size_t n = static_cast<std::size_t>(c.waits) + 1;
     // The menu keys, the item, its number and Enter, the item again.
     ASSERT_EQ(r.screens.size(), 4 + n + 1 + n);
@@ -464,22 +440,6 @@ const ProofCase kProofs[] = {
       {5, -1, 370, 108, "④", "∠e"},
       {6, -1, 480, 180, "⑤", "∠d∠e"}}},
 };
-
-std::vector<const Op*> answer_boxes(const std::vector<Op>& ops) {
-    std::vector<const Op*> out;
-    for (const auto& op : ops) {
-        if (op.kind == Op::Kind::Box && op.colour == 3 && op.fill == 13 && op.y2 - op.y1 == 50) out.push_back(&op);
-    }
-    return out;
-}
-
-std::string text_in_box(const std::vector<Op>& ops, const Op& box, int colour) {
-    std::string s;
-    for (const auto& t : visible_texts(ops)) {
-        if (t.colour == colour && t.y == box.y1 + 3 && t.x >= box.x1 && t.x < box.x2) s += t.text;
-    }
-    return s;
-}
 
 class Proof : public ::testing::TestWithParam<ProofCase> {};
 

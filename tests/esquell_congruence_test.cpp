@@ -19,6 +19,7 @@ using testing_support::has_text;
 using testing_support::near;
 using testing_support::shows;
 using testing_support::texts_of;
+using testing_support::is_whole_clear;
 
 namespace {
 
@@ -40,26 +41,9 @@ const char* const kMainMenu = "三角形の合同条件";
 
 std::unique_ptr<fw::Framework> make_program(pf::Platform& p) { return lessons::make_program("esquell", p); }
 
-// A key script and where in it each drill problem begins.
-struct Script {
-    std::string keys;
-    std::size_t count = 0;
-    std::vector<std::size_t> problems;  // index of each problem's first key
-
-    Script& add(const std::string& piece) {
-        std::vector<pf::Sjis> k;
-        std::string error;
-        EXPECT_TRUE(pf::parse_key_script(piece, k, error)) << error;
-        keys += piece;
-        count += k.size();
-        return *this;
-    }
-    // One drill problem: two keys, then the entry at the next-step prompt.
-    Script& problem(const std::string& entry) {
-        problems.push_back(count);
-        return add("kk" + entry + "{Enter}");
-    }
-    std::size_t last_problem() const { return problems.back(); }
+// A drill problem: two keys, then the entry at the next-step prompt.
+struct Script : testing_support::KeyScript {
+    Script() { problem_keys = "kk"; }
 };
 
 // What a drill problem holds when a key comes.
@@ -77,7 +61,7 @@ struct Session {
     int status = -1;
 };
 
-void run(Session& s, const Script& script, const std::vector<float>& randoms = {},
+void run(Session& s, const testing_support::KeyScript& script, const std::vector<float>& randoms = {},
          const std::string& time = "12:00:00", bool keep_ops = true) {
     s.platform.type(kEntry + script.keys);
     s.platform.set_time(time);
@@ -190,11 +174,6 @@ std::vector<Op> ops_between(const Session& s, std::size_t from, std::size_t to) 
         all.insert(all.end(), s.screens[i].begin(), s.screens[i].end());
     }
     return all;
-}
-
-bool is_whole_clear(const Op& op) {
-    return op.kind == Op::Kind::Box && op.x1 == 0 && op.y1 == 0 && op.x2 == 1760 && op.y2 == 1800 &&
-           op.colour == 15;
 }
 
 // ---------------------------------------------------------------------------

@@ -11,17 +11,11 @@
 using pf::Op;
 using ProgramRun = testing_support::Run;
 using testing_support::run_program;
+using testing_support::count_char;
+using testing_support::key_waits;
+using testing_support::item_lines_drawn;
 
 namespace {
-
-int count_char(const std::vector<Op>& ops, const char* ch, float x, float y) {
-    int n = 0;
-    for (const auto& t : testing_support::texts_of(ops)) n += t.text == ch && t.x == x && t.y == y;
-    return n;
-}
-
-int key_waits(const std::vector<Op>& ops) { return count_char(ops, "何", 128, 666); }
-int item_lines_drawn(const std::vector<Op>& ops) { return count_char(ops, "①", 16, 666); }
 
 // What a redraw drew from its clear of the figure area on (before it, the
 // prompt row is cleared after whichever prompt came last).

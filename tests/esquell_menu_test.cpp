@@ -10,42 +10,18 @@
 using pf::Op;
 using ProgramRun = testing_support::Run;
 using testing_support::run_program;
+using testing_support::visible_joined;
+using testing_support::count_char;
+using testing_support::count_substr;
+using testing_support::key_waits;
+using testing_support::menus_drawn;
+using testing_support::item_lines_drawn;
+using testing_support::full_clear;
 
 namespace {
 
-// The measuring pass of the text output draws below the screen.
-std::string visible_joined(const std::vector<Op>& ops) {
-    std::string s;
-    for (const auto& t : testing_support::texts_of(ops)) {
-        if (t.y < 900) s += t.text;
-    }
-    return s;
-}
-
-int count_char(const std::vector<Op>& ops, const char* ch, float x, float y) {
-    int n = 0;
-    for (const auto& t : testing_support::texts_of(ops)) n += t.text == ch && t.x == x && t.y == y;
-    return n;
-}
-
-int count_substr(const std::string& hay, const std::string& needle) {
-    int n = 0;
-    for (std::size_t p = hay.find(needle); p != std::string::npos; p = hay.find(needle, p + needle.size())) ++n;
-    return n;
-}
-
-// The first character of the key wait, of the menu heading and of a
-// sub-menu's line of items.
-int key_waits(const std::vector<Op>& ops) { return count_char(ops, "何", 128, 666); }
-int menus_drawn(const std::vector<Op>& ops) { return count_char(ops, "＜", 264, 30); }
-int item_lines_drawn(const std::vector<Op>& ops) { return count_char(ops, "①", 16, 666); }
-
 constexpr const char* kAims1 = "どのような移動をすれば重なるか考えよう。";
 constexpr const char* kAims2 = "合同な図形の性質と表し方を知ろう。";
-
-bool full_clear(const Op& op) {
-    return op.kind == Op::Kind::Box && op.x1 == 0 && op.y1 == 0 && op.colour == 15 && op.y2 == 1800;
-}
 
 // ---------------------------------------------------------------------------
 // Main menu
@@ -67,12 +43,8 @@ TEST(EsquellMainMenu, PanelRowsAndPromptWrittenTwice) {
     EXPECT_EQ(count_char(r.all_ops(), "番", 816, 648), 2);
 }
 
-enum class Outcome { END, REDRAW, BACK, SECTION1, SECTION2 };
-
-struct MenuEntry {
-    const char* typed;
-    Outcome outcome;
-};
+using testing_support::MenuEntry;
+using Outcome = testing_support::MenuOutcome;
 
 const MenuEntry kMenuEntries[] = {
     {"5", Outcome::END},       {"10/2", Outcome::END},     {"0", Outcome::REDRAW},
@@ -93,33 +65,7 @@ const MenuEntry kMenuEntries[] = {
 class MainMenuEntry : public ::testing::TestWithParam<MenuEntry> {};
 
 TEST_P(MainMenuEntry, DoesWhatTheNumberChooses) {
-    const MenuEntry& e = GetParam();
-    // The trailing key is left over only when the program ended by itself.
-    ProgramRun r = run_program("esquell", std::string(e.typed) + "{Enter}x");
-    ASSERT_EQ(r.status, 0);
-    auto ops = r.all_ops();
-    std::string text = visible_joined(ops);
-    EXPECT_EQ(text.find("エラー"), std::string::npos);
-    int aims1 = count_substr(text, kAims1), aims2 = count_substr(text, kAims2);
-    switch (e.outcome) {
-    case Outcome::END:
-        EXPECT_EQ(r.platform->keys_left(), 1u);
-        EXPECT_EQ(menus_drawn(ops), 1);
-        break;
-    case Outcome::REDRAW:
-    case Outcome::BACK:
-        EXPECT_EQ(menus_drawn(ops), 2);
-        EXPECT_EQ(aims1 + aims2, 0);
-        EXPECT_EQ(r.program->main_menu_entries(), e.outcome == Outcome::BACK ? 2u : 1u);
-        break;
-    case Outcome::SECTION1:
-    case Outcome::SECTION2:
-        EXPECT_EQ(menus_drawn(ops), 1);
-        EXPECT_EQ(aims1, e.outcome == Outcome::SECTION1 ? 1 : 0);
-        EXPECT_EQ(aims2, e.outcome == Outcome::SECTION2 ? 1 : 0);
-        EXPECT_EQ(item_lines_drawn(ops), 1);
-        break;
-    }
+    testing_support::expect_main_menu_entry("esquell", GetParam(), kAims1, kAims2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, MainMenuEntry, ::testing::ValuesIn(kMenuEntries));
@@ -149,10 +95,7 @@ TEST(EsquellSubMenu, GoalScreensAndLinesOfItems) {
     EXPECT_EQ(count_substr(visible_joined(r2.screens.back()), kAims2), 1);
 }
 
-struct SubMenuCase {
-    const char* keys;
-    int item_lines, menus, aims1, aims2;
-};
+using testing_support::SubMenuCase;
 
 const SubMenuCase kSubMenuCases[] = {
     // Out of range: only the line of items again, over the goal screen.
@@ -175,14 +118,7 @@ const SubMenuCase kSubMenuCases[] = {
 class SubMenu : public ::testing::TestWithParam<SubMenuCase> {};
 
 TEST_P(SubMenu, RangeAndWayBack) {
-    const SubMenuCase& c = GetParam();
-    ProgramRun r = run_program("esquell", c.keys);
-    auto ops = r.all_ops();
-    std::string text = visible_joined(ops);
-    EXPECT_EQ(item_lines_drawn(ops), c.item_lines);
-    EXPECT_EQ(menus_drawn(ops), c.menus);
-    EXPECT_EQ(count_substr(text, kAims1), c.aims1);
-    EXPECT_EQ(count_substr(text, kAims2), c.aims2);
+    testing_support::expect_sub_menu_case("esquell", GetParam(), kAims1, kAims2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SubMenu, ::testing::ValuesIn(kSubMenuCases));
@@ -226,8 +162,7 @@ class Section2Item : public ::testing::TestWithParam<ItemCase> {};
 
 TEST_P(Section2Item, KeyWaitsAndBackToItsSubMenu) {
     const ItemCase& c = GetParam();
-    std::string keys = "2{Enter}" + std::to_string(c.item) + "{Enter}" + std::string(static_cast<std::size_t>(c.waits), 'x');
-    ProgramRun r = run_program("esquell", keys);
+    ProgramRun r = run_program("esquell", testing_support::item_keys(2, c.item, c.waits));
     auto ops = r.all_ops();
     EXPECT_EQ(r.lesson_keys(), c.waits);
     EXPECT_EQ(key_waits(ops), c.waits);

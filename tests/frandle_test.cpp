@@ -9,66 +9,28 @@
 #include "support/test_support.h"
 
 using pf::Op;
-using testing_support::DrawnText;
 using ProgramRun = testing_support::Run;
+using testing_support::item_keys;
 using testing_support::run_program;
+using testing_support::visible_texts;
+using testing_support::visible_joined;
+using testing_support::count_substr;
+using testing_support::menus_drawn;
+using testing_support::item_lines_drawn;
+using testing_support::full_clear;
+using testing_support::answer_boxes;
+using testing_support::text_in_box;
 
 namespace {
-
-// The measuring pass of the text output draws below the screen.
-bool on_screen(const DrawnText& t) { return t.y < 900; }
-
-std::vector<DrawnText> visible_texts(const std::vector<Op>& ops) {
-    std::vector<DrawnText> out;
-    for (const auto& t : testing_support::texts_of(ops)) {
-        if (on_screen(t)) out.push_back(t);
-    }
-    return out;
-}
-
-std::string visible_joined(const std::vector<Op>& ops) {
-    std::string s;
-    for (const auto& t : visible_texts(ops)) s += t.text;
-    return s;
-}
-
-
-// How often a single character is drawn at a place.
-int count_char(const std::vector<Op>& ops, const char* ch, float x, float y) {
-    int n = 0;
-    for (const auto& t : testing_support::texts_of(ops)) {
-        if (t.text == ch && t.x == x && t.y == y) ++n;
-    }
-    return n;
-}
-
-int count_substr(const std::string& hay, const std::string& needle) {
-    int n = 0;
-    for (std::size_t p = hay.find(needle); p != std::string::npos; p = hay.find(needle, p + needle.size())) ++n;
-    return n;
-}
-
-// The first character of the menu heading and of each sub-menu's line of
-// items.
-int menus_drawn(const std::vector<Op>& ops) { return count_char(ops, "＜", 264, 30); }
-int item_lines_drawn(const std::vector<Op>& ops) { return count_char(ops, "①", 16, 666); }
 
 constexpr const char* kAims1 = "多角形の内角の和を求めよう。";
 constexpr const char* kAims2 = "多角形の内角の和や外角の和の求め方を説明しよう。";
 
-bool full_clear(const Op& op) {
-    return op.kind == Op::Kind::Box && op.x1 == 0 && op.y1 == 0 && op.colour == 15 && op.y2 == 1800;
-}
-
 // ---------------------------------------------------------------------------
 // Main menu
 
-enum class Outcome { END, REDRAW, BACK, SECTION1, SECTION2 };
-
-struct MenuEntry {
-    const char* typed;
-    Outcome outcome;
-};
+using testing_support::MenuEntry;
+using Outcome = testing_support::MenuOutcome;
 
 const MenuEntry kMenuEntries[] = {
     {"4", Outcome::END},       {"8/2", Outcome::END},       {"0", Outcome::REDRAW},
@@ -85,33 +47,7 @@ const MenuEntry kMenuEntries[] = {
 class MainMenuEntry : public ::testing::TestWithParam<MenuEntry> {};
 
 TEST_P(MainMenuEntry, DoesWhatTheNumberChooses) {
-    const MenuEntry& e = GetParam();
-    // The trailing key is left over only when the program ended by itself.
-    ProgramRun r = run_program("frandle", std::string(e.typed) + "{Enter}x");
-    ASSERT_EQ(r.status, 0);
-    auto ops = r.all_ops();
-    std::string text = visible_joined(ops);
-    EXPECT_EQ(text.find("エラー"), std::string::npos);
-    int aims1 = count_substr(text, kAims1), aims2 = count_substr(text, kAims2);
-    switch (e.outcome) {
-    case Outcome::END:
-        EXPECT_EQ(r.platform->keys_left(), 1u);
-        EXPECT_EQ(menus_drawn(ops), 1);
-        break;
-    case Outcome::REDRAW:
-    case Outcome::BACK:
-        EXPECT_EQ(menus_drawn(ops), 2);
-        EXPECT_EQ(aims1 + aims2, 0);
-        EXPECT_EQ(r.program->main_menu_entries(), e.outcome == Outcome::BACK ? 2u : 1u);
-        break;
-    case Outcome::SECTION1:
-    case Outcome::SECTION2:
-        EXPECT_EQ(menus_drawn(ops), 1);
-        EXPECT_EQ(aims1, e.outcome == Outcome::SECTION1 ? 1 : 0);
-        EXPECT_EQ(aims2, e.outcome == Outcome::SECTION2 ? 1 : 0);
-        EXPECT_EQ(item_lines_drawn(ops), 1);
-        break;
-    }
+    testing_support::expect_main_menu_entry("frandle", GetParam(), kAims1, kAims2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, MainMenuEntry, ::testing::ValuesIn(kMenuEntries));
@@ -141,10 +77,7 @@ TEST(FrandleMainMenu, PanelHeadingAndRows) {
 // ---------------------------------------------------------------------------
 // Sub-menus and goal screens
 
-struct SubMenuCase {
-    const char* keys;
-    int item_lines, menus, aims1, aims2;
-};
+using testing_support::SubMenuCase;
 
 const SubMenuCase kSubMenuCases[] = {
     // Out of range: only the line of items again, over the goal screen.
@@ -165,14 +98,7 @@ const SubMenuCase kSubMenuCases[] = {
 class SubMenu : public ::testing::TestWithParam<SubMenuCase> {};
 
 TEST_P(SubMenu, RangeAndWayBack) {
-    const SubMenuCase& c = GetParam();
-    ProgramRun r = run_program("frandle", c.keys);
-    auto ops = r.all_ops();
-    std::string text = visible_joined(ops);
-    EXPECT_EQ(item_lines_drawn(ops), c.item_lines);
-    EXPECT_EQ(menus_drawn(ops), c.menus);
-    EXPECT_EQ(count_substr(text, kAims1), c.aims1);
-    EXPECT_EQ(count_substr(text, kAims2), c.aims2);
+    testing_support::expect_sub_menu_case("frandle", GetParam(), kAims1, kAims2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SubMenu, ::testing::ValuesIn(kSubMenuCases));
@@ -220,9 +146,7 @@ class Item : public ::testing::TestWithParam<ItemCase> {};
 
 TEST_P(Item, KeyWaitsAndBackToItsSubMenu) {
     const ItemCase& c = GetParam();
-    std::string keys = std::to_string(c.section) + "{Enter}" + std::to_string(c.item) + "{Enter}" +
-                       std::string(static_cast<std::size_t>(c.waits), 'x');
-    ProgramRun r = run_program("frandle", keys);
+    ProgramRun r = run_program("frandle", item_keys(c.section, c.item, c.waits));
     auto ops = r.all_ops();
     // Every key after the two choices was the item's, and it has come back
     // to its sub-menu.
@@ -400,30 +324,12 @@ const Derivation kDerivations[] = {
       {108, "360°", 450, -1}}},
 };
 
-// The answer boxes drawn on a screen, in drawing order.
-std::vector<const Op*> answer_boxes(const std::vector<Op>& ops) {
-    std::vector<const Op*> out;
-    for (const auto& op : ops) {
-        if (op.kind == Op::Kind::Box && op.colour == 3 && op.fill == 13 && op.y2 - op.y1 == 50) out.push_back(&op);
-    }
-    return out;
-}
-
-std::string text_in_box(const std::vector<Op>& ops, const Op& box, int colour) {
-    std::string s;
-    for (const auto& t : visible_texts(ops)) {
-        if (t.colour == colour && t.y == box.y1 + 3 && t.x >= box.x1 && t.x < box.x2) s += t.text;
-    }
-    return s;
-}
-
 class BlankDerivation : public ::testing::TestWithParam<Derivation> {};
 
 TEST_P(BlankDerivation, LabelsThenAnswersInBoxOrder) {
     const Derivation& d = GetParam();
     std::size_t n = d.answers.size();
-    ProgramRun r = run_program("frandle", "2{Enter}" + std::to_string(d.item) + "{Enter}" +
-                                              std::string(static_cast<std::size_t>(d.labels_screen - 3) + n, 'x'));
+    ProgramRun r = run_program("frandle", item_keys(2, d.item, d.labels_screen - 3 + static_cast<int>(n)));
     ASSERT_GE(r.screens.size(), static_cast<std::size_t>(d.labels_screen) + n + 1);
     auto labelled = answer_boxes(r.screens[static_cast<std::size_t>(d.labels_screen)]);
     ASSERT_EQ(labelled.size(), n);
@@ -478,7 +384,7 @@ class Split : public ::testing::TestWithParam<SplitCase> {};
 
 TEST_P(Split, DotAndLinesPerPolygon) {
     const SplitCase& c = GetParam();
-    ProgramRun r = run_program("frandle", "1{Enter}" + std::to_string(c.item) + "{Enter}" + std::string(14, 'x'));
+    ProgramRun r = run_program("frandle", item_keys(1, c.item, 14));
     int dots = 0;
     for (const auto& op : r.screens[5]) {
         if (op.kind != Op::Kind::Circle) continue;

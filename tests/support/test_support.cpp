@@ -1,6 +1,7 @@
 #include "support/test_support.h"
 
 #include <cairo.h>
+#include <gtest/gtest.h>
 #include <cmath>
 
 #include "lessons/common/lesson_base.h"
@@ -25,6 +26,106 @@ std::string joined_text(const std::vector<pf::Op>& ops) {
 
 bool shows(const std::vector<pf::Op>& ops, const std::string& needle) {
     return joined_text(ops).find(needle) != std::string::npos;
+}
+
+bool on_screen(const DrawnText& t) { return t.y < 900; }
+
+std::vector<DrawnText> visible_texts(const std::vector<pf::Op>& ops) {
+    std::vector<DrawnText> out;
+    for (const auto& t : texts_of(ops)) {
+        if (on_screen(t)) out.push_back(t);
+    }
+    return out;
+}
+
+std::string visible_joined(const std::vector<pf::Op>& ops) {
+    std::string s;
+    for (const auto& t : visible_texts(ops)) s += t.text;
+    return s;
+}
+
+int count_substr(const std::string& hay, const std::string& needle) {
+    int n = 0;
+    for (std::size_t p = hay.find(needle); p != std::string::npos; p = hay.find(needle, p + needle.size())) ++n;
+    return n;
+}
+
+int count_char(const std::vector<pf::Op>& ops, const char* ch, float x, float y) {
+    int n = 0;
+    for (const auto& t : texts_of(ops)) n += t.text == ch && t.x == x && t.y == y;
+    return n;
+}
+
+int key_waits(const std::vector<pf::Op>& ops) { return count_char(ops, "何", 128, 666); }
+int menus_drawn(const std::vector<pf::Op>& ops) { return count_char(ops, "＜", 264, 30); }
+int item_lines_drawn(const std::vector<pf::Op>& ops) { return count_char(ops, "①", 16, 666); }
+
+bool full_clear(const pf::Op& op) {
+    return op.kind == pf::Op::Kind::Box && op.x1 == 0 && op.y1 == 0 && op.colour == 15 && op.y2 == 1800;
+}
+
+bool is_whole_clear(const pf::Op& op) { return full_clear(op) && op.x2 == 1760; }
+
+void expect_main_menu_entry(const std::string& program, const MenuEntry& e, const std::string& aims1_text,
+                            const std::string& aims2_text) {
+    // The trailing key is left over only when the program ended by itself.
+    Run r = run_program(program, std::string(e.typed) + "{Enter}x");
+    ASSERT_EQ(r.status, 0);
+    auto ops = r.all_ops();
+    std::string text = visible_joined(ops);
+    EXPECT_EQ(text.find("エラー"), std::string::npos);
+    int aims1 = count_substr(text, aims1_text), aims2 = count_substr(text, aims2_text);
+    switch (e.outcome) {
+    case MenuOutcome::END:
+        EXPECT_EQ(r.platform->keys_left(), 1u);
+        EXPECT_EQ(menus_drawn(ops), 1);
+        break;
+    case MenuOutcome::REDRAW:
+    case MenuOutcome::BACK:
+        EXPECT_EQ(menus_drawn(ops), 2);
+        EXPECT_EQ(aims1 + aims2, 0);
+        EXPECT_EQ(r.program->main_menu_entries(), e.outcome == MenuOutcome::BACK ? 2u : 1u);
+        break;
+    case MenuOutcome::SECTION1:
+    case MenuOutcome::SECTION2:
+        EXPECT_EQ(menus_drawn(ops), 1);
+        EXPECT_EQ(aims1, e.outcome == MenuOutcome::SECTION1 ? 1 : 0);
+        EXPECT_EQ(aims2, e.outcome == MenuOutcome::SECTION2 ? 1 : 0);
+        EXPECT_EQ(item_lines_drawn(ops), 1);
+        break;
+    }
+}
+
+void expect_sub_menu_case(const std::string& program, const SubMenuCase& c, const std::string& aims1,
+                          const std::string& aims2) {
+    Run r = run_program(program, c.keys);
+    auto ops = r.all_ops();
+    std::string text = visible_joined(ops);
+    EXPECT_EQ(item_lines_drawn(ops), c.item_lines);
+    EXPECT_EQ(menus_drawn(ops), c.menus);
+    EXPECT_EQ(count_substr(text, aims1), c.aims1);
+    EXPECT_EQ(count_substr(text, aims2), c.aims2);
+}
+
+std::string item_keys(int section, int item, int waits) {
+    return std::to_string(section) + "{Enter}" + std::to_string(item) + "{Enter}" +
+           std::string(static_cast<std::size_t>(waits), 'x');
+}
+
+std::vector<const pf::Op*> answer_boxes(const std::vector<pf::Op>& ops) {
+    std::vector<const pf::Op*> out;
+    for (const auto& op : ops) {
+        if (op.kind == pf::Op::Kind::Box && op.colour == 3 && op.fill == 13 && op.y2 - op.y1 == 50) out.push_back(&op);
+    }
+    return out;
+}
+
+std::string text_in_box(const std::vector<pf::Op>& ops, const pf::Op& box, int colour) {
+    std::string s;
+    for (const auto& t : visible_texts(ops)) {
+        if (t.colour == colour && t.y == box.y1 + 3 && t.x >= box.x1 && t.x < box.x2) s += t.text;
+    }
+    return s;
 }
 
 int count_text(const std::vector<pf::Op>& ops, const std::string& needle) {
@@ -94,6 +195,20 @@ int Run::lesson_keys(std::size_t from) const {
     int n = 0;
     for (std::size_t i = from; i < key_at_menu.size(); ++i) n += key_at_menu[i] ? 0 : 1;
     return n;
+}
+
+KeyScript& KeyScript::add(const std::string& piece) {
+    std::vector<pf::Sjis> k;
+    std::string error;
+    EXPECT_TRUE(pf::parse_key_script(piece, k, error)) << error;
+    keys += piece;
+    count += k.size();
+    return *this;
+}
+
+KeyScript& KeyScript::problem(const std::string& entry) {
+    problems.push_back(count);
+    return add(problem_keys + entry + "{Enter}");
 }
 
 std::vector<pf::Op> Run::all_ops() const {

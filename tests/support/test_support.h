@@ -26,6 +26,54 @@ std::string joined_text(const std::vector<pf::Op>& ops);
 bool shows(const std::vector<pf::Op>& ops, const std::string& needle);
 int count_text(const std::vector<pf::Op>& ops, const std::string& needle);
 
+// The measuring pass of the text output draws below the screen: a text is
+// in view above y 900.
+bool on_screen(const DrawnText& t);
+std::vector<DrawnText> visible_texts(const std::vector<pf::Op>& ops);
+std::string visible_joined(const std::vector<pf::Op>& ops);
+// How often `needle` occurs in `hay`, occurrences not overlapping.
+int count_substr(const std::string& hay, const std::string& needle);
+// How often the single character `ch` is drawn exactly at (x, y).
+int count_char(const std::vector<pf::Op>& ops, const char* ch, float x, float y);
+// The first character of the key wait, of the main menu's heading and of a
+// sub-menu's line of items ("①"), counted where the lesson screens put them.
+int key_waits(const std::vector<pf::Op>& ops);
+int menus_drawn(const std::vector<pf::Op>& ops);
+int item_lines_drawn(const std::vector<pf::Op>& ops);
+// The clear of the whole screen, white from the top left corner down to y
+// 1800; is_whole_clear also asks for its right edge at x 1760.
+bool full_clear(const pf::Op& op);
+bool is_whole_clear(const pf::Op& op);
+// The answer boxes drawn, in drawing order, and the text of one colour on a
+// box's line inside it.
+std::vector<const pf::Op*> answer_boxes(const std::vector<pf::Op>& ops);
+std::string text_in_box(const std::vector<pf::Op>& ops, const pf::Op& box, int colour);
+
+// What typing a number at a two-section main menu does: the program ends,
+// draws the menu again (out of range, or the empty row: BACK enters the menu
+// a second time) or enters section 1 or 2, whose goal screens show aims1 and
+// aims2.
+enum class MenuOutcome { END, REDRAW, BACK, SECTION1, SECTION2 };
+struct MenuEntry {
+    const char* typed;
+    MenuOutcome outcome;
+};
+void expect_main_menu_entry(const std::string& program, const MenuEntry& e, const std::string& aims1,
+                            const std::string& aims2);
+
+// Keys typed from the main menu on, and what they draw: lines of items,
+// main menus and goal screens of sections 1 and 2.
+struct SubMenuCase {
+    const char* keys;
+    int item_lines, menus, aims1, aims2;
+};
+void expect_sub_menu_case(const std::string& program, const SubMenuCase& c, const std::string& aims1,
+                          const std::string& aims2);
+
+// The keys that choose a section at the main menu and an item at its
+// sub-menu, then `waits` key presses ("x").
+std::string item_keys(int section, int item, int waits = 0);
+
 // Display-list look-ups of the figure tests.
 bool near(float a, float b, float tolerance);
 int count_ops(const std::vector<pf::Op>& ops, const std::function<bool(const pf::Op&)>& is);
@@ -34,6 +82,19 @@ const pf::Op* find_circle(const std::vector<pf::Op>& ops, float x, float y, floa
 // A text op drawing `first_char` at (x, y) in `colour`: where a text begins.
 bool has_text(const std::vector<pf::Op>& ops, const std::string& first_char, float x, float y, int colour,
               float tol = 0.02f);
+
+// A key script and where in it each drill problem begins.  A drill problem
+// is `problem_keys` (its key waits), then the entry typed at its next-step
+// prompt.  add() fails the test on a script that does not parse.
+struct KeyScript {
+    std::string problem_keys;
+    std::string keys;
+    std::size_t count = 0;
+    std::vector<std::size_t> problems;  // index of each problem's first key
+
+    KeyScript& add(const std::string& piece);
+    KeyScript& problem(const std::string& entry);
+};
 
 // One program session on the headless platform, the one way the tests run a
 // program.  The ops of each screen are kept, cut at every key the script
