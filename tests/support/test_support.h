@@ -31,6 +31,9 @@ int count_text(const std::vector<pf::Op>& ops, const std::string& needle);
 bool on_screen(const DrawnText& t);
 std::vector<DrawnText> visible_texts(const std::vector<pf::Op>& ops);
 std::string visible_joined(const std::vector<pf::Op>& ops);
+// The text of one line in view from x on, in one colour (an italic letter
+// stands a little lower and is not part of it).
+std::string line_from(const std::vector<pf::Op>& ops, float x, float y, int colour);
 // How often `needle` occurs in `hay`, occurrences not overlapping.
 int count_substr(const std::string& hay, const std::string& needle);
 // How often the single character `ch` is drawn exactly at (x, y).
