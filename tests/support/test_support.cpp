@@ -225,6 +225,11 @@ std::vector<pf::Op> Run::all_ops() const {
     return out;
 }
 
+std::vector<unsigned char> pixels_of(pf::Canvas& c) {
+    const unsigned char* p = c.pixels();
+    return {p, p + static_cast<std::size_t>(c.stride()) * static_cast<std::size_t>(c.height())};
+}
+
 int Picture::at(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return -1;
     std::uint32_t c = rgb[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];

@@ -10,6 +10,10 @@
 #include "framework/framework.h"
 #include "platform/headless/headless_platform.h"
 
+namespace pf {
+class Canvas;
+}
+
 namespace testing_support {
 
 // A text drawn on the screen, as the display list has it.
@@ -170,6 +174,9 @@ protected:
 private:
     Body body_;
 };
+
+// The canvas's pixels as it last rendered them, row after row with its stride.
+std::vector<unsigned char> pixels_of(pf::Canvas& c);
 
 // A PNG read back as palette colours: at(x, y) is the palette number whose
 // colour the pixel has exactly, or -1 for any other (anti-aliased) colour.
