@@ -104,13 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, MainMenuEntry, ::testing::ValuesIn(kMenuEntrie
 TEST(CadriskMainMenu, PanelTitleRowsAndPromptWrittenTwice) {
     ProgramRun r = run_program("cadrisk", "");
     auto ops = r.all_ops();
-    auto row = [&](float y, int colour) {
-        std::string s;
-        for (const auto& t : testing_support::texts_of(ops)) {
-            if (t.y == y && t.x >= 44 && t.colour == colour) s += t.text;
-        }
-        return s;
-    };
+    auto row = [&](float y, int colour) { return testing_support::line_from(ops, 44, y, colour); };
     EXPECT_EQ(row(30, 15), "＜Cadrisk　メニュー＞");
     EXPECT_EQ(row(120, 13), "1　対頂角・同位角・錯角");
     EXPECT_EQ(row(180, 15), "2　平行線の性質");

@@ -13,6 +13,7 @@
 
 using pf::Op;
 using testing_support::DrawnText;
+using testing_support::line_from;
 using testing_support::visible_texts;
 using testing_support::visible_joined;
 using testing_support::count_char;
@@ -51,16 +52,6 @@ std::vector<Op> all_ops(const ItemRun& r) {
 // The first character of the sub-menu's line of items.
 int item_lines_drawn(const std::vector<Op>& ops, int section) {
     return count_char(ops, section == 5 ? "Ｐ" : "①", 16, 666);
-}
-
-// The text of one line from x on, in one colour (an italic letter stands a
-// little lower and is not part of it).
-std::string line_from(const std::vector<Op>& ops, float x, float y, int colour) {
-    std::string s;
-    for (const auto& t : visible_texts(ops)) {
-        if (t.y == y && t.colour == colour && t.x >= x) s += t.text;
-    }
-    return s;
 }
 
 // ---------------------------------------------------------------------------

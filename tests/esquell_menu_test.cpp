@@ -28,12 +28,8 @@ constexpr const char* kAims2 = "合同な図形の性質と表し方を知ろう
 
 TEST(EsquellMainMenu, PanelRowsAndPromptWrittenTwice) {
     ProgramRun r = run_program("esquell", "");
-    auto texts = testing_support::texts_of(r.all_ops());
-    auto row = [&](float y, int colour) {
-        std::string s;
-        for (const auto& t : texts) s += t.y == y && t.x >= 44 && t.colour == colour ? t.text : "";
-        return s;
-    };
+    auto ops = r.all_ops();
+    auto row = [&](float y, int colour) { return testing_support::line_from(ops, 44, y, colour); };
     EXPECT_EQ(row(120, 13), "1　導入Q");
     EXPECT_EQ(row(180, 15), "2　合同な図形の性質");
     EXPECT_EQ(row(240, 13), "3　三角形の合同条件");

@@ -54,18 +54,12 @@ INSTANTIATE_TEST_SUITE_P(Entries, MainMenuEntry, ::testing::ValuesIn(kMenuEntrie
 
 TEST(FrandleMainMenu, PanelHeadingAndRows) {
     ProgramRun r = run_program("frandle", "");
-    auto texts = visible_texts(r.all_ops());
-    auto at = [&](float x, float y, int colour) {
-        std::string s;
-        for (const auto& t : texts) {
-            if (t.y == y && t.x >= x && t.colour == colour) s += t.text;
-        }
-        return s;
-    };
-    EXPECT_EQ(at(44, 120, 13), "1　導入Q");
-    EXPECT_EQ(at(44, 180, 15), "2　内角、外角の和");
-    EXPECT_EQ(at(44, 240, 13), "3　");
-    EXPECT_EQ(at(44, 300, 15), "4　終了");
+    auto ops = r.all_ops();
+    using testing_support::line_from;
+    EXPECT_EQ(line_from(ops, 44, 120, 13), "1　導入Q");
+    EXPECT_EQ(line_from(ops, 44, 180, 15), "2　内角、外角の和");
+    EXPECT_EQ(line_from(ops, 44, 240, 13), "3　");
+    EXPECT_EQ(line_from(ops, 44, 300, 15), "4　終了");
     bool panel = false;
     for (const auto& op : r.all_ops()) {
         panel |= op.kind == Op::Kind::Box && op.x1 == 22 && op.y1 == 10 && op.x2 == 1342 && op.y2 == 610 &&

@@ -19,8 +19,10 @@
 #include "lessons/programs.h"
 #include "platform/canvas/canvas.h"
 #include "platform/headless/headless_platform.h"
+#include "support/test_support.h"
 
 using pf::Op;
+using testing_support::pixels_of;
 
 namespace {
 
@@ -155,13 +157,7 @@ Outcome run_case(LivePlatform& platform, const PromptCase& c, int presses) {
 std::vector<unsigned char> fresh_pixels(const pf::Scene& scene, const Size& s) {
     pf::Canvas c(s.w, s.h);
     c.render(scene);
-    const unsigned char* p = c.pixels();
-    return {p, p + static_cast<std::size_t>(c.stride()) * static_cast<std::size_t>(s.h)};
-}
-
-std::vector<unsigned char> pixels_of(pf::Canvas& c) {
-    const unsigned char* p = c.pixels();
-    return {p, p + static_cast<std::size_t>(c.stride()) * static_cast<std::size_t>(c.height())};
+    return pixels_of(c);
 }
 
 // The first differing pixel, as "x,y", or "" when the two are the same.

@@ -14,6 +14,7 @@
 
 #include "platform/canvas/canvas.h"
 #include "platform/headless/png_file.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -101,8 +102,7 @@ std::vector<unsigned char> by_canvas(pf::Canvas& canvas, const std::vector<Op>& 
         if (one_at_a_time) canvas.render(scene);
     }
     canvas.render(scene);
-    const unsigned char* p = canvas.pixels();
-    return {p, p + static_cast<std::size_t>(canvas.stride()) * canvas.height()};
+    return testing_support::pixels_of(canvas);
 }
 
 int differing_pixels(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {

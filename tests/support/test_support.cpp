@@ -44,6 +44,14 @@ std::string visible_joined(const std::vector<pf::Op>& ops) {
     return s;
 }
 
+std::string line_from(const std::vector<pf::Op>& ops, float x, float y, int colour) {
+    std::string s;
+    for (const auto& t : visible_texts(ops)) {
+        if (t.y == y && t.colour == colour && t.x >= x) s += t.text;
+    }
+    return s;
+}
+
 int count_substr(const std::string& hay, const std::string& needle) {
     int n = 0;
     for (std::size_t p = hay.find(needle); p != std::string::npos; p = hay.find(needle, p + needle.size())) ++n;
@@ -215,6 +223,11 @@ std::vector<pf::Op> Run::all_ops() const {
     std::vector<pf::Op> out;
     for (const auto& s : screens) out.insert(out.end(), s.begin(), s.end());
     return out;
+}
+
+std::vector<unsigned char> pixels_of(pf::Canvas& c) {
+    const unsigned char* p = c.pixels();
+    return {p, p + static_cast<std::size_t>(c.stride()) * static_cast<std::size_t>(c.height())};
 }
 
 int Picture::at(int x, int y) const {

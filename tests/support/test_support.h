@@ -10,6 +10,10 @@
 #include "framework/framework.h"
 #include "platform/headless/headless_platform.h"
 
+namespace pf {
+class Canvas;
+}
+
 namespace testing_support {
 
 // A text drawn on the screen, as the display list has it.
@@ -31,6 +35,9 @@ int count_text(const std::vector<pf::Op>& ops, const std::string& needle);
 bool on_screen(const DrawnText& t);
 std::vector<DrawnText> visible_texts(const std::vector<pf::Op>& ops);
 std::string visible_joined(const std::vector<pf::Op>& ops);
+// The text of one line in view from x on, in one colour (an italic letter
+// stands a little lower and is not part of it).
+std::string line_from(const std::vector<pf::Op>& ops, float x, float y, int colour);
 // How often `needle` occurs in `hay`, occurrences not overlapping.
 int count_substr(const std::string& hay, const std::string& needle);
 // How often the single character `ch` is drawn exactly at (x, y).
@@ -167,6 +174,9 @@ protected:
 private:
     Body body_;
 };
+
+// The canvas's pixels as it last rendered them, row after row with its stride.
+std::vector<unsigned char> pixels_of(pf::Canvas& c);
 
 // A PNG read back as palette colours: at(x, y) is the palette number whose
 // colour the pixel has exactly, or -1 for any other (anti-aliased) colour.
