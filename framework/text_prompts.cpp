@@ -179,7 +179,9 @@ void Framework::INPUT_ANSWER_LOOP() {
         // The length is tested before the key is looked at: the key after a
         // tenth character, whatever it is, clears the entry.
         if (I_S == t.backspace || I_S == t.clear || PF_KLEN(AINP_S) > 9) {
-            PF_LINE(KAIX, KAIY - 8, 1, 192, 30, 15, 2, 15, 7);
+            // From half a cell before the field: a full stop typed first is
+            // echoed 4 left of it.  The label ends a cell before the field.
+            PF_LINE(KAIX - 8, KAIY - 8, 1, 200, 30, 15, 2, 15, 7);
             AINP_S = Str();
             XX = KAIX;
             YY = KAIY;

@@ -58,6 +58,7 @@ class PromptLoop : public fw::Framework {
 public:
     PromptLoop(pf::Platform& p, std::function<void(PromptLoop&)> prompt)
         : Framework(p, fw::kFrandle), prompt_(std::move(prompt)) {}
+    using fw::FrameworkBase::PF_SET_DRAW_WIDTH;
 
 protected:
     void MAIN_MENU() override {
@@ -92,8 +93,25 @@ const std::vector<PromptCase>& prompt_cases() {
         {"Belmora section 1 sub-menu, out of range", "belmora", nullptr, "1{Enter}", "9{Enter}"},
         {"Belmora section 2 sub-menu, typing and clearing", "belmora", nullptr, "2{Enter}", "35{Backspace}0{Enter}"},
         {"Cadrisk section 1 sub-menu, held Enter", "cadrisk", nullptr, "1{Enter}", "{Enter}"},
+        // A full stop typed first is echoed 4 left of the field.  Held, ten
+        // fill the field and the eleventh clears it (a Backspace first puts
+        // the clearing box on the screen within the first few keys).
+        {"Frandle main menu, held full stop", "frandle", nullptr, "{Backspace}", "..........."},
+        {"Frandle main menu, full stop taken back", "frandle", nullptr, "", ".{Backspace}"},
+        {"Frandle main menu, 3.5 taken back", "frandle", nullptr, "", "3.5{Backspace}"},
+        {"Frandle main menu, 3. cleared", "frandle", nullptr, "", "3.{Clear}"},
+        {"Cadrisk section 1 sub-menu, full stop taken back", "cadrisk", nullptr, "1{Enter}", ".{Backspace}"},
         {"Esquell section 3 sub-menu, out of range", "esquell", nullptr, "3{Enter}", "11{Enter}"},
         {"next-step prompt", "", [](PromptLoop& p) { p.ASK_NEXT_STEP(); }, "", "2{Enter}"},
+        {"next-step prompt, full stop taken back", "", [](PromptLoop& p) { p.ASK_NEXT_STEP(); }, "",
+         ".{Backspace}"},
+        // The clearing box's bounds reach least far with the thinnest pen.
+        {"number prompt with a thin pen, full stop taken back", "",
+         [](PromptLoop& p) {
+             p.PF_SET_DRAW_WIDTH(1);
+             p.ASK_NUMBER();
+         },
+         "", ".{Backspace}"},
         {"key button", "",
          [](PromptLoop& p) {
              p.AA_S = fw::Str("何かキーを押して下さい。");
@@ -199,6 +217,42 @@ TEST(SceneAtPrompts, TenThousandPressesKeepTheScreenAsAfterTen) {
 }
 
 }  // namespace
+
+// A full stop typed first is echoed a little left of the field; taken back,
+// not a pixel of it is left: the screen a window draws op by op is as it was
+// before the full stop.
+TEST(SceneAtPrompts, AFullStopTakenBackLeavesTheScreenAsBefore) {
+    struct Case {
+        const char* what;
+        const char* program;
+        const char* to_prompt;
+    };
+    const Case cases[] = {
+        {"Frandle main menu", "frandle", ""},
+        {"Belmora section 1 sub-menu", "belmora", "1{Enter}"},
+        {"Esquell practice drill, next-step prompt", "esquell", "3{Enter}5{Enter}kk"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LivePlatform p;
+        p.watch(true);
+        p.keep_display_list(false);
+        p.type(c.to_prompt);
+        p.type(".{Backspace}");
+        auto program = lessons::make_program(c.program, p);
+        std::vector<std::vector<unsigned char>> before;
+        p.on_key([&](const pf::Sjis& key) {
+            if (key != ".") return;
+            for (std::size_t i = 0; i < std::size(kSizes); ++i) before.push_back(pixels_of(p.live(i)));
+        });
+        EXPECT_EQ(program->run(), 0);
+        ASSERT_EQ(before.size(), std::size(kSizes));
+        for (std::size_t i = 0; i < std::size(kSizes); ++i) {
+            EXPECT_EQ(first_difference(pixels_of(p.live(i)), before[i], p.live(i).stride() / 4), "")
+                << kSizes[i].w << "x" << kSizes[i].h;
+        }
+    }
+}
 
 TEST(SceneCover, AnOpIsDroppedOnceBoxesTogetherPaintItOver) {
     struct Case {

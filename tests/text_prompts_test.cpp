@@ -82,9 +82,11 @@ TEST(TypedNumberField, ClearingPutsTheDotBackAtTheStart) {
     b.platform.type("123{Backspace}{Enter}");
     b.fw.INPUT_ANSWER();
     auto ops = b.visible_ops();
-    // The entry clearing box, then the dot shown again at the field's start.
+    // The entry clearing box, from half a cell before the field (where a
+    // full stop typed first is echoed), then the dot shown again at the
+    // field's start.
     std::size_t k = 0;
-    while (k < ops.size() && !(ops[k].kind == Op::Kind::Box && ops[k].x1 == 1056)) ++k;
+    while (k < ops.size() && !(ops[k].kind == Op::Kind::Box && ops[k].x1 == 1056 - 8)) ++k;
     ASSERT_LT(k, ops.size());
     EXPECT_EQ(ops[k].y1, 640);
     EXPECT_EQ(ops[k].x2, 1056 + 192);
