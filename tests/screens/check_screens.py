@@ -13,7 +13,7 @@ UTF-8: per screen a header line naming the key that led to it, then the
 screen's display-list lines that can be seen, each indented by two spaces:
 
     screen 001  start-up
-    screen 012  key 11 "{Enter}", line 5: 1{Enter}
+    screen 012  key 11 "{Enter}" (2nd on line 5): 1{Enter}
       text 60 120 colour=0 face="ゴシック" size=16 ...
 
 Screen N is written as the N-th key is about to be delivered, so key N-1 led
@@ -112,26 +112,32 @@ def visible(line):
 
 def parse_keys(text):
     """The keys of a key script as lesson-shots reads them: a list of
-    (line number, line, key), the key as written ("a", "{Enter}")."""
+    (line number, line, key, place of the key on its line from 1), the key as
+    written ("a", "{Enter}")."""
     keys = []
     for no, line in enumerate(text.split("\n"), 1):
         if line.endswith("\r"):
             line = line[:-1]
         if not line or line[0] == "#":
             continue
-        i = 0
+        i, place = 0, 0
         while i < len(line):
+            place += 1
             if line[i] == "{":
                 close = line.find("}", i)
                 name = line[i + 1:close] if close >= 0 else ""
                 if name not in NAMED_KEYS:
                     raise ValueError(f"line {no}: unknown key {{{name}}}")
-                keys.append((no, line, "{" + name + "}"))
+                keys.append((no, line, "{" + name + "}", place))
                 i = close + 1
             else:
-                keys.append((no, line, line[i]))
+                keys.append((no, line, line[i], place))
                 i += 1
     return keys
+
+
+def _ordinal(n):
+    return f"{n}" + ("th" if 10 <= n % 100 <= 20 else {1: "st", 2: "nd", 3: "rd"}.get(n % 10, "th"))
 
 
 def screen_label(number, keys, script=""):
@@ -142,9 +148,9 @@ def screen_label(number, keys, script=""):
     k = number - 1
     if k > len(keys):
         return f"key {k} (the script has {len(keys)})"
-    no, line, key = keys[k - 1]
+    no, line, key, place = keys[k - 1]
     of = f" of {script}" if script else ""
-    return f'key {k} "{key}", line {no}{of}: {line}'
+    return f'key {k} "{key}" ({_ordinal(place)} on line {no}{of}): {line}'
 
 
 def header(number, keys):
