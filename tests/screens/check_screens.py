@@ -136,6 +136,12 @@ def parse_keys(text):
     return keys
 
 
+def read_keys(keys_path):
+    # Raw newlines: a lone CR is a key to lesson-shots, not a line break.
+    with open(keys_path, encoding="utf-8", newline="") as f:
+        return parse_keys(f.read())
+
+
 def _ordinal(n):
     return f"{n}" + ("th" if 10 <= n % 100 <= 20 else {1: "st", 2: "nd", 3: "rd"}.get(n % 10, "th"))
 
@@ -206,7 +212,8 @@ def replay(lesson_shots, keys_path, program, time, timeout=TIMEOUT_S):
     with tempfile.TemporaryDirectory(prefix="screens_") as out:
         cmd = [lesson_shots, program, keys_path, out, "--time", time, "--lists-only"]
         try:
-            r = subprocess.run(cmd, stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=timeout)
+            r = subprocess.run(cmd, stdin=subprocess.DEVNULL, capture_output=True, encoding="utf-8",
+                               errors="replace", timeout=timeout)
         except subprocess.TimeoutExpired as e:
             err = e.stderr.decode("utf-8", "replace") if isinstance(e.stderr, bytes) else (e.stderr or "")
             raise RuntimeError(f"lesson-shots did not end within {timeout} s and was stopped; "
@@ -291,9 +298,8 @@ def main(argv, refs_dir=HERE):
     for keys_path in scripts:
         name, program, time = script_settings(keys_path)
         try:
-            with open(keys_path, encoding="utf-8") as f:
-                keys = parse_keys(f.read())
             screens = replay(lesson_shots, keys_path, program, time)
+            keys = read_keys(keys_path)
         except (RuntimeError, ValueError) as e:
             print(f"{name} ({program}, {keys_path}): {e}", file=sys.stderr)
             failed = True
