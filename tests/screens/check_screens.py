@@ -13,6 +13,7 @@ UTF-8: per screen a header line naming the key that led to it, then the
 screen's display-list lines that can be seen, each indented by two spaces:
 
     screen 001  start-up
+      ...
     screen 012  key 11 "{Enter}" (2nd on line 5): 1{Enter}
       text 60 120 colour=0 face="ゴシック" size=16 ...
 
@@ -69,9 +70,10 @@ def reach(line):
     joins); a circle as the whole circle, whatever part of it is drawn.
     Text: its n characters, each in a cell of at most one em square from the
     anchor (the top-left corner of the first glyph), grown by one em on every
-    side; em = size x the larger factor.  The faces are scaled to at most that
-    em, and their ink reaches about a quarter em past the cells (half an em
-    below), so one em is ample.  PAD is added to all of it.
+    side; em = size x the larger factor.  The canvas scales every face to at
+    most that em across and down, and its glyphs' ink reaches at most about
+    0.3 em past their cells on any side, so one em is ample.  PAD is added to
+    all of it.
     """
     try:
         m = _TEXT.match(line)
