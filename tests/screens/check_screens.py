@@ -1,18 +1,34 @@
 #!/usr/bin/env python3
-"""Replays key scripts on the headless platform and compares every screen's
-display list with its stored reference.
+"""Replays key scripts on the headless platform and compares what every
+screen shows with its stored reference.
 
     check_screens.py LESSON_SHOTS KEYS...            compare (fails on a difference)
     check_screens.py LESSON_SHOTS --write KEYS...    write the references again
 
 A script's program is the part of its name before the first "_"; a line
-"# time HH:MM:SS" in it fixes the clock (10:20:30 otherwise).  References live
-next to this file: NAME.sums (a line per screen: number, operations, digest;
-its diff shows which screens changed) and NAME.lists.gz (the display lists).
+"# time HH:MM:SS" in it fixes the clock (10:20:30 otherwise).
+
+The reference of tests/keys/NAME.keys is NAME.screens next to this file, plain
+UTF-8: per screen a header line naming the key that led to it, then the
+screen's display-list lines that can be seen, each indented by two spaces:
+
+    screen 001  start-up
+      ...
+    screen 012  key 11 "{Enter}" (2nd on line 5): 1{Enter}
+      text 60 120 colour=0 face="ゴシック" size=16 ...
+
+Screen N is written as the N-th key is about to be delivered, so key N-1 led
+to it.  The headers start with a letter and the operations with a space, so
+git names the screen of every change in its hunk headers (@@ ... @@ screen 012
+...) without any set-up.
+
+What can be seen: an operation is left out when all it can paint lies wholly
+outside the 1440x900 layout (the measuring passes of the text routines draw
+far below it), as the retained scene leaves it out.  Where an op can paint is
+taken generously from its line (see reach()), so nothing that could show is
+ever left out; an op whose place cannot be read is kept.
 """
-import gzip
-import hashlib
-import io
+import math
 import os
 import re
 import subprocess
@@ -21,6 +37,157 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_TIME = "10:20:30"
+# lesson-shots takes well under a second on the longest script (a few tenths
+# under the sanitizers); this only catches a program that never ends.
+TIMEOUT_S = 120
+
+LAYOUT_W, LAYOUT_H = 1440, 900
+# One logical unit beyond every reach, for rounding to device pixels and the
+# flattening of arcs.
+PAD = 1.0
+
+NAMED_KEYS = ("Enter", "Backspace", "Left", "Right", "Up", "Down", "Clear")
+
+_NUM = r"(\S+)"
+_QUOTED = r'"((?:[^"\\]|\\.)*)"'
+_TEXT = re.compile(rf"text {_NUM} {_NUM} colour=\S+ face={_QUOTED} size={_NUM} bold=\S+ italic=\S+ "
+                   rf"factors=(-?\d+),(-?\d+) {_QUOTED}$")
+_TWO_POINTS = re.compile(rf"(?:line|box) {_NUM} {_NUM} {_NUM} {_NUM} .*\bwidth=(\d+)$")
+_CIRCLE = re.compile(rf"circle {_NUM} {_NUM} {_NUM} .*\bwidth=(\d+)$")
+_CONNECT = re.compile(r"connect .*\bwidth=(\d+) points=\d+((?: \S+,\S+)*)$")
+
+
+def _rect(x1, y1, x2, y2, grow):
+    r = (x1 - grow, y1 - grow, x2 + grow, y2 + grow)
+    return r if all(math.isfinite(v) for v in r) else None
+
+
+def reach(line):
+    """The rectangle (x1, y1, x2, y2) an op can paint into, in logical units,
+    or None when the line gives no place (a clear, or an unreadable line).
+
+    Strokes: the op's points and half the pen beyond them (round caps and
+    joins); a circle as the whole circle, whatever part of it is drawn.
+    Text: its n characters, each in a cell of at most one em square from the
+    anchor (the top-left corner of the first glyph), grown by one em on every
+    side; em = size x the larger factor.  The canvas scales every face to at
+    most that em across and down, and its glyphs' ink reaches at most about
+    0.3 em past their cells on any side, so one em is ample.  PAD is added to
+    all of it.
+    """
+    try:
+        m = _TEXT.match(line)
+        if m:
+            x, y, size = float(m[1]), float(m[2]), float(m[4])
+            em = abs(size) * max(abs(int(m[5])), abs(int(m[6])))
+            n = len(re.sub(r"\\x[0-9a-fA-F]{2}|\\.", "c", m[7]))
+            return _rect(x - em, y - em, x + (n + 1) * em, y + 2 * em, PAD)
+        m = _TWO_POINTS.match(line)
+        if m:
+            x1, y1, x2, y2 = (float(v) for v in m.groups()[:4])
+            h = max(int(m[5]), 1) / 2
+            return _rect(min(x1, x2), min(y1, y2), max(x1, x2), max(y1, y2), h + PAD)
+        m = _CIRCLE.match(line)
+        if m:
+            cx, cy, r = float(m[1]), float(m[2]), abs(float(m[3]))
+            h = max(int(m[4]), 1) / 2
+            return _rect(cx - r, cy - r, cx + r, cy + r, h + PAD)
+        m = _CONNECT.match(line)
+        if m and m[2]:
+            pts = [tuple(float(v) for v in p.split(",")) for p in m[2].split()]
+            xs, ys = [p[0] for p in pts], [p[1] for p in pts]
+            h = max(int(m[1]), 1) / 2
+            return _rect(min(xs), min(ys), max(xs), max(ys), h + PAD)
+    except ValueError:
+        pass
+    return None
+
+
+def visible(line):
+    """False only for an op that lies wholly outside the layout."""
+    r = reach(line)
+    if r is None:
+        return True
+    x1, y1, x2, y2 = r
+    return x1 < LAYOUT_W and x2 > 0 and y1 < LAYOUT_H and y2 > 0
+
+
+def parse_keys(text):
+    """The keys of a key script as lesson-shots reads them: a list of
+    (line number, line, key, place of the key on its line from 1), the key as
+    written ("a", "{Enter}")."""
+    keys = []
+    for no, line in enumerate(text.split("\n"), 1):
+        if line.endswith("\r"):
+            line = line[:-1]
+        if not line or line[0] == "#":
+            continue
+        i, place = 0, 0
+        while i < len(line):
+            place += 1
+            if line[i] == "{":
+                close = line.find("}", i)
+                name = line[i + 1:close] if close >= 0 else ""
+                if name not in NAMED_KEYS:
+                    raise ValueError(f"line {no}: unknown key {{{name}}}")
+                keys.append((no, line, "{" + name + "}", place))
+                i = close + 1
+            else:
+                keys.append((no, line, line[i], place))
+                i += 1
+    return keys
+
+
+def read_keys(keys_path):
+    # Raw newlines: a lone CR is a key to lesson-shots, not a line break.
+    with open(keys_path, encoding="utf-8", newline="") as f:
+        return parse_keys(f.read())
+
+
+def _ordinal(n):
+    return f"{n}" + ("th" if 10 <= n % 100 <= 20 else {1: "st", 2: "nd", 3: "rd"}.get(n % 10, "th"))
+
+
+def screen_label(number, keys, script=""):
+    """What led to screen `number` (from 1): start-up, or key number-1 and
+    its line (of `script`, when named)."""
+    if number == 1:
+        return "start-up"
+    k = number - 1
+    if k > len(keys):
+        return f"key {k} (the script has {len(keys)})"
+    no, line, key, place = keys[k - 1]
+    of = f" of {script}" if script else ""
+    return f'key {k} "{key}" ({_ordinal(place)} on line {no}{of}): {line}'
+
+
+def header(number, keys):
+    return f"screen {number:03d}  {screen_label(number, keys)}"
+
+
+def format_screens(screens, keys):
+    """The reference text of a replay: screens are lists of display lines."""
+    out = []
+    for i, ops in enumerate(screens, 1):
+        out.append(header(i, keys) + "\n")
+        out.extend(f"  {op}\n" for op in ops)
+    return "".join(out)
+
+
+def parse_screens(text):
+    """A reference text back into [(header, [(file line, op), ...]), ...]."""
+    screens = []
+    lines = text.split("\n")
+    if lines[-1] == "":
+        lines.pop()
+    for no, line in enumerate(lines, 1):
+        if line.startswith("  ") and screens:
+            screens[-1][1].append((no, line[2:]))
+        elif line.startswith("screen "):
+            screens.append((line, []))
+        else:
+            raise ValueError(f"line {no}: neither a screen header nor an operation")
+    return screens
 
 
 def script_settings(keys_path):
@@ -37,110 +204,113 @@ def script_settings(keys_path):
     return name, program, time
 
 
-def replay(lesson_shots, keys_path, program, time):
-    """The display list of every screen, in order."""
+def _stderr_block(text):
+    text = text.strip()
+    return "\n".join("    " + line for line in text.splitlines()) if text else "    (nothing on stderr)"
+
+
+def replay(lesson_shots, keys_path, program, time, timeout=TIMEOUT_S):
+    """The visible display lines of every screen, in order."""
     with tempfile.TemporaryDirectory(prefix="screens_") as out:
-        r = subprocess.run([lesson_shots, program, keys_path, out, "--time", time, "--lists-only"],
-                           stdin=subprocess.DEVNULL, capture_output=True, text=True)
+        cmd = [lesson_shots, program, keys_path, out, "--time", time, "--lists-only"]
+        try:
+            r = subprocess.run(cmd, stdin=subprocess.DEVNULL, capture_output=True, encoding="utf-8",
+                               errors="replace", timeout=timeout)
+        except subprocess.TimeoutExpired as e:
+            err = e.stderr.decode("utf-8", "replace") if isinstance(e.stderr, bytes) else (e.stderr or "")
+            raise RuntimeError(f"lesson-shots did not end within {timeout} s and was stopped; "
+                               f"its stderr:\n{_stderr_block(err)}")
         if r.returncode != 0:
-            raise RuntimeError(f"lesson-shots ended with status {r.returncode}: {r.stderr.strip()}")
+            raise RuntimeError(f"lesson-shots ended with status {r.returncode}; its stderr:\n"
+                               f"{_stderr_block(r.stderr)}")
         if "warning" in r.stderr:
-            raise RuntimeError(f"lesson-shots: {r.stderr.strip()}")
+            raise RuntimeError(f"lesson-shots warned:\n{_stderr_block(r.stderr)}")
         files = sorted(f for f in os.listdir(out) if re.fullmatch(r"\d{3,}\.txt", f))
         screens = []
         for f in files:
             with open(os.path.join(out, f), encoding="utf-8") as fh:
-                screens.append(fh.read())
+                screens.append([line for line in fh.read().split("\n") if line and visible(line)])
         return screens
 
 
-def digest(text):
-    return hashlib.sha1(text.encode("utf-8")).hexdigest()[:16]
-
-
-def sums_text(screens):
-    return "".join(f"{i:03d} {len(s.splitlines()):5d} {digest(s)}\n" for i, s in enumerate(screens, 1))
-
-
-def pack(screens):
-    body = "".join(f"=== {i:03d}\n{s}" for i, s in enumerate(screens, 1))
-    buf = io.BytesIO()
-    # mtime 0: unchanged screens give unchanged bytes, so git sees no change.
-    with gzip.GzipFile(fileobj=buf, mode="wb", compresslevel=9, mtime=0) as gz:
-        gz.write(body.encode("utf-8"))
-    return buf.getvalue()
-
-
-def unpack(data):
-    body = gzip.decompress(data).decode("utf-8")
-    screens = []
-    for part in re.split(r"^=== \d{3,}\n", body, flags=re.M)[1:]:
-        screens.append(part)
-    return screens
-
-
-def first_difference(expected, actual):
-    a, b = expected.splitlines(), actual.splitlines()
-    for k in range(max(len(a), len(b))):
-        ea = a[k] if k < len(a) else "(no more operations)"
-        ab = b[k] if k < len(b) else "(no more operations)"
-        if ea != ab:
-            return k + 1, ea, ab
-    return None
-
-
-def check(name, screens, refs_dir):
-    sums_path = os.path.join(refs_dir, name + ".sums")
-    lists_path = os.path.join(refs_dir, name + ".lists.gz")
-    if not os.path.exists(sums_path) or not os.path.exists(lists_path):
-        return [f"{name}: no stored references ({name}.sums, {name}.lists.gz); "
-                f"write them with scripts/write_screen_references.sh"]
-    with open(lists_path, "rb") as f:
-        stored = unpack(f.read())
-    with open(sums_path, encoding="utf-8") as f:
-        if f.read() != sums_text(stored):
-            return [f"{name}: {name}.sums does not match {name}.lists.gz; write the references again"]
+def compare(name, stored, screens, keys):
+    """Problems found, one message per screen that differs."""
+    ref_file, script = name + ".screens", name + ".keys"
     problems = []
     for i in range(max(len(stored), len(screens))):
+        number = i + 1
         if i >= len(stored):
-            problems.append(f"{name}: screen {i + 1:03d} is new (the reference has {len(stored)} screens)")
+            problems.append(f"{name}: screen {number:03d} is new (the reference has {len(stored)} screens), "
+                            f"after {screen_label(number, keys, script)}")
             break
         if i >= len(screens):
-            problems.append(f"{name}: screen {i + 1:03d} is missing (the replay gave {len(screens)} screens)")
+            problems.append(f"{name}: screen {number:03d} is missing (the replay gave {len(screens)} screens), "
+                            f"after {screen_label(number, keys, script)}")
             break
-        d = first_difference(stored[i], screens[i])
-        if d:
-            op, exp, got = d
-            problems.append(f"{name}: screen {i + 1:03d}, operation {op} differs\n"
-                            f"    reference: {exp}\n    now:       {got}")
+        ref_ops, now_ops = stored[i][1], screens[i]
+        for k in range(max(len(ref_ops), len(now_ops))):
+            ref = ref_ops[k][1] if k < len(ref_ops) else "(no more operations)"
+            now = now_ops[k] if k < len(now_ops) else "(no more operations)"
+            if ref != now:
+                where = f"{ref_file} line {ref_ops[k][0]}" if k < len(ref_ops) else f"end of the screen in {ref_file}"
+                problems.append(f"{name}: screen {number:03d} differs at visible operation {k + 1} ({where})\n"
+                                f"    after {screen_label(number, keys, script)}\n"
+                                f"    reference: {ref}\n"
+                                f"    now:       {now}")
+                break
+    if not problems:
+        for i, (head, _) in enumerate(stored):
+            if head != header(i + 1, keys):
+                problems.append(f"{name}: the screens are as stored, but {name}.keys changed since they were "
+                                f"written (reference '{head}', now '{header(i + 1, keys)}'); "
+                                f"write the references again")
+                break
     return problems
 
 
-def main(argv):
+def check(name, screens, keys, refs_dir):
+    path = os.path.join(refs_dir, name + ".screens")
+    if not os.path.exists(path):
+        return [f"{name}: no stored reference {name}.screens; write it with scripts/write_screen_references.sh"]
+    with open(path, encoding="utf-8") as f:
+        try:
+            stored = parse_screens(f.read())
+        except ValueError as e:
+            return [f"{name}: {name}.screens {e}; write the references again"]
+    return compare(name, stored, screens, keys)
+
+
+def write(name, screens, keys, refs_dir):
+    with open(os.path.join(refs_dir, name + ".screens"), "w", encoding="utf-8", newline="\n") as f:
+        f.write(format_screens(screens, keys))
+    # The packed form these replace.
+    for old in (name + ".sums", name + ".lists.gz"):
+        if os.path.exists(os.path.join(refs_dir, old)):
+            os.remove(os.path.join(refs_dir, old))
+
+
+def main(argv, refs_dir=HERE):
     if len(argv) < 3:
         print(__doc__, file=sys.stderr)
         return 2
     lesson_shots = argv[1]
-    write = argv[2] == "--write"
-    scripts = argv[3:] if write else argv[2:]
-    refs_dir = HERE
+    writing = argv[2] == "--write"
+    scripts = argv[3:] if writing else argv[2:]
     failed = False
-    for keys in scripts:
-        name, program, time = script_settings(keys)
+    for keys_path in scripts:
+        name, program, time = script_settings(keys_path)
         try:
-            screens = replay(lesson_shots, keys, program, time)
-        except RuntimeError as e:
-            print(f"{name}: {e}", file=sys.stderr)
+            screens = replay(lesson_shots, keys_path, program, time)
+            keys = read_keys(keys_path)
+        except (RuntimeError, ValueError) as e:
+            print(f"{name} ({program}, {keys_path}): {e}", file=sys.stderr)
             failed = True
             continue
-        if write:
-            with open(os.path.join(refs_dir, name + ".lists.gz"), "wb") as f:
-                f.write(pack(screens))
-            with open(os.path.join(refs_dir, name + ".sums"), "w", encoding="utf-8") as f:
-                f.write(sums_text(screens))
+        if writing:
+            write(name, screens, keys, refs_dir)
             print(f"{name}: {len(screens)} screens written")
             continue
-        problems = check(name, screens, refs_dir)
+        problems = check(name, screens, keys, refs_dir)
         if problems:
             failed = True
             # Show the first few; one changed screen often shifts the rest.
