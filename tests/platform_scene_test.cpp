@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "framework/framework.h"
+#include "lessons/frandle/frandle.h"
 #include "lessons/programs.h"
 #include "platform/canvas/canvas.h"
 #include "platform/headless/headless_platform.h"
@@ -57,7 +58,7 @@ private:
 class PromptLoop : public fw::Framework {
 public:
     PromptLoop(pf::Platform& p, std::function<void(PromptLoop&)> prompt)
-        : Framework(p, fw::kFrandle), prompt_(std::move(prompt)) {}
+        : Framework(p, lessons::Frandle::kTraits), prompt_(std::move(prompt)) {}
 
 protected:
     void MAIN_MENU() override {
