@@ -17,7 +17,7 @@
 
 #include "framework/framework.h"
 #include "lessons/frandle/frandle.h"
-#include "lessons/programs.h"
+#include "lessons/registry.h"
 #include "platform/canvas/canvas.h"
 #include "platform/headless/headless_platform.h"
 #include "support/test_support.h"

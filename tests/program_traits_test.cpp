@@ -11,7 +11,7 @@
 #include "lessons/cadrisk/cadrisk.h"
 #include "lessons/esquell/esquell.h"
 #include "lessons/frandle/frandle.h"
-#include "lessons/programs.h"
+#include "lessons/registry.h"
 #include "platform/headless/headless_platform.h"
 #include "text_probe.h"
 
