@@ -34,12 +34,13 @@ ALL=0
 . "$ROOT/tests/smoke/x_session.sh"
 start_session bench_screens
 
-python3 - "$BIN" "$WORK" "$RESIZE" "$RAW" "$ALL" "${SCRIPTS[@]}" <<'PY'
+python3 - "$ROOT" "$BIN" "$WORK" "$RESIZE" "$RAW" "$ALL" "${SCRIPTS[@]}" <<'PY'
 import math, os, re, subprocess, sys, time
 
-BIN, WORK, RESIZE, RAW = sys.argv[1], sys.argv[2], sys.argv[3] == "1", sys.argv[4]
-ALL, SCRIPTS = sys.argv[5] == "1", sys.argv[6:]
-PROGRAMS = ["belmora", "cadrisk", "esquell", "frandle"]
+ROOT, BIN, WORK, RESIZE, RAW = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4] == "1", sys.argv[5]
+ALL, SCRIPTS = sys.argv[6] == "1", sys.argv[7:]
+# A program is a main() in programs/.
+PROGRAMS = sorted(f[: -len("_main.cpp")] for f in os.listdir(os.path.join(ROOT, "programs")) if f.endswith("_main.cpp"))
 NAMED = {"Enter": "Return", "Backspace": "BackSpace", "Left": "Left", "Right": "Right",
          "Up": "Up", "Down": "Down", "Clear": "Delete"}
 CHARS = {".": "period", "/": "slash", "-": "minus", "+": "plus", " ": "space", ",": "comma"}

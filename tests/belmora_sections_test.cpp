@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "lessons/belmora/belmora.h"
 #include "lessons/belmora/sections.h"
 #include "platform/headless/headless_platform.h"
 #include "support/test_support.h"
@@ -21,7 +22,7 @@ using pf::Op;
 class SectionsProbe : public lessons::BelmoraSections {
 public:
     SectionsProbe(pf::Platform& p, int section, std::uint64_t entries = 1)
-        : BelmoraSections(p, fw::kBelmora), section_(section), entries_(entries) {}
+        : BelmoraSections(p, lessons::Belmora::kTraits), section_(section), entries_(entries) {}
 
 protected:
     void MAIN_MENU() override {

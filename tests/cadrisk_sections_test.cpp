@@ -12,7 +12,7 @@
 
 #include <unistd.h>
 
-#include "lessons/programs.h"
+#include "lessons/registry.h"
 #include "support/test_support.h"
 
 using pf::Op;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "lessons/programs.h"
+#include "lessons/registry.h"
 #include "support/test_support.h"
 
 using pf::Op;

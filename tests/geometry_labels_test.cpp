@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "framework/framework.h"
+#include "lessons/belmora/belmora.h"
+#include "lessons/cadrisk/cadrisk.h"
+#include "lessons/esquell/esquell.h"
+#include "lessons/frandle/frandle.h"
 #include "platform/headless/headless_platform.h"
 
 namespace {
@@ -60,7 +64,7 @@ struct Fixture {
 };
 
 struct LabelTest : ::testing::Test, Fixture {
-    LabelTest() : Fixture(fw::kCadrisk) {}
+    LabelTest() : Fixture(lessons::Cadrisk::kTraits) {}
 };
 
 constexpr float kTol = 0.02f;
@@ -181,7 +185,10 @@ TEST(AngleMarkFold, EsquellFoldsArcLimitsTheOthersDoNot) {
         float end;
     };
     // Ray 1 a hair below the rightward level: its fraction is a hair below 0.
-    const Case cases[] = {{fw::kEsquell, 1}, {fw::kBelmora, 0}, {fw::kCadrisk, 0}, {fw::kFrandle, 0}};
+    const Case cases[] = {{lessons::Esquell::kTraits, 1},
+                          {lessons::Belmora::kTraits, 0},
+                          {lessons::Cadrisk::kTraits, 0},
+                          {lessons::Frandle::kTraits, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.program.title);
         Fixture x(c.program);
@@ -445,7 +452,7 @@ TEST_F(LabelTest, DottedArcOverAPointEndsInTheErrorScreen) {
 }
 
 TEST(DottedArcPartial, BelmoraAndEsquellDrawPartOfTheHalf) {
-    for (const fw::ProgramTraits& program : {fw::kBelmora, fw::kEsquell}) {
+    for (const fw::ProgramTraits& program : {lessons::Belmora::kTraits, lessons::Esquell::kTraits}) {
         SCOPED_TRACE(program.title);
         Fixture x(program);
         struct Case {

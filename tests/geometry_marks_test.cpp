@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/framework.h"
+#include "lessons/cadrisk/cadrisk.h"
 #include "platform/headless/headless_platform.h"
 
 namespace {
@@ -14,7 +15,8 @@ using pf::Op;
 
 class Fig : public fw::Framework {
 public:
-    explicit Fig(pf::HeadlessPlatform& p, const fw::ProgramTraits& program = fw::kCadrisk) : fw::Framework(p, program) {
+    explicit Fig(pf::HeadlessPlatform& p, const fw::ProgramTraits& program = lessons::Cadrisk::kTraits)
+        : fw::Framework(p, program) {
         START_UP();
         p.take_ops();
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/framework.h"
+#include "lessons/belmora/belmora.h"
 #include "platform/headless/headless_platform.h"
 
 namespace {
@@ -16,7 +17,7 @@ using pf::Op;
 
 class Fig : public fw::Framework {
 public:
-    explicit Fig(pf::HeadlessPlatform& p) : fw::Framework(p, fw::kBelmora) {
+    explicit Fig(pf::HeadlessPlatform& p) : fw::Framework(p, lessons::Belmora::kTraits) {
         START_UP();
         p.take_ops();
     }

@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "lessons/belmora/belmora.h"
+#include "lessons/cadrisk/cadrisk.h"
 #include "lessons/common/menus.h"
+#include "lessons/esquell/esquell.h"
+#include "lessons/frandle/frandle.h"
 #include "support/test_support.h"
 
 namespace {
@@ -81,7 +85,8 @@ TEST(MenuLoop, EndRowsLeadingNumberFallsThroughToRowOne) {
 // colour, a one-byte character 27 on; the lesson text would have set the a
 // in italics and the l as a script l.
 TEST(MenuLoop, HeaderSpellsTheProgramsName) {
-    for (const fw::ProgramTraits* traits : {&fw::kBelmora, &fw::kCadrisk, &fw::kEsquell, &fw::kFrandle}) {
+    for (const fw::ProgramTraits* traits : {&lessons::Belmora::kTraits, &lessons::Cadrisk::kTraits,
+                                            &lessons::Esquell::kTraits, &lessons::Frandle::kTraits}) {
         const char* title = traits->title;
         Session s("4{Enter}", *traits);
         std::string header;

@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include "lessons/registry.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/sdl/sdl_platform.h"
 
@@ -174,7 +175,8 @@ TEST_F(LessonShots, UnknownKeyNameGivesStatus2) {
 }
 
 TEST_F(LessonShots, WritesAScreenAtEveryKeyAndTheLastScreen) {
-    for (const char* program : {"belmora", "cadrisk", "esquell", "frandle"}) {
+    for (const lessons::ProgramEntry& entry : lessons::programs()) {
+        const char* program = entry.name;
         std::filesystem::remove_all(dir_ / "shots");
         ASSERT_EQ(run(std::string(program) + " " + write_keys("1{Enter}\n") + " " + (dir_ / "shots").string() +
                       " --time 01:02:03"),

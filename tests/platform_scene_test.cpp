@@ -16,7 +16,8 @@
 #include <vector>
 
 #include "framework/framework.h"
-#include "lessons/programs.h"
+#include "lessons/frandle/frandle.h"
+#include "lessons/registry.h"
 #include "platform/canvas/canvas.h"
 #include "platform/headless/headless_platform.h"
 #include "support/test_support.h"
@@ -57,7 +58,7 @@ private:
 class PromptLoop : public fw::Framework {
 public:
     PromptLoop(pf::Platform& p, std::function<void(PromptLoop&)> prompt)
-        : Framework(p, fw::kFrandle), prompt_(std::move(prompt)) {}
+        : Framework(p, lessons::Frandle::kTraits), prompt_(std::move(prompt)) {}
     using fw::FrameworkBase::PF_SET_DRAW_WIDTH;
 
 protected:

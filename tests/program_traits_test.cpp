@@ -7,7 +7,11 @@
 #include <vector>
 
 #include "framework/framework.h"
-#include "lessons/programs.h"
+#include "lessons/belmora/belmora.h"
+#include "lessons/cadrisk/cadrisk.h"
+#include "lessons/esquell/esquell.h"
+#include "lessons/frandle/frandle.h"
+#include "lessons/registry.h"
 #include "platform/headless/headless_platform.h"
 #include "text_probe.h"
 
@@ -60,14 +64,15 @@ TEST(ProgramTraits, EachProgramGivesItsTitleAndVariants) {
 
 TEST(ProgramTraits, EachVariantChangesTheScreen) {
     // Each pair differs in one variant only.
-    const auto frandle = variant_screen(fw::kFrandle);
-    EXPECT_NE(variant_screen(fw::kCadrisk), frandle);
-    EXPECT_NE(variant_screen(fw::kBelmora), frandle);
-    EXPECT_NE(variant_screen(fw::kEsquell), variant_screen(fw::kBelmora));
+    const auto frandle = variant_screen(lessons::Frandle::kTraits);
+    EXPECT_NE(variant_screen(lessons::Cadrisk::kTraits), frandle);
+    EXPECT_NE(variant_screen(lessons::Belmora::kTraits), frandle);
+    EXPECT_NE(variant_screen(lessons::Esquell::kTraits), variant_screen(lessons::Belmora::kTraits));
 }
 
 TEST(ProgramTraits, TheTitleAloneChangesNothing) {
-    for (const fw::ProgramTraits& program : {fw::kBelmora, fw::kCadrisk, fw::kEsquell, fw::kFrandle}) {
+    for (const fw::ProgramTraits& program : {lessons::Belmora::kTraits, lessons::Cadrisk::kTraits,
+                                             lessons::Esquell::kTraits, lessons::Frandle::kTraits}) {
         SCOPED_TRACE(program.title);
         const auto own = variant_screen(program);
         // The same variants under new and misspelt titles and the other programs' titles.

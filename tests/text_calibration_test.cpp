@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "lessons/cadrisk/cadrisk.h"
 #include "text_probe.h"
 
 using text_testing::Bench;
@@ -71,7 +72,7 @@ constexpr float kTop = 40;
 // With `only` at a row's index, that row alone.  The samples of Cadrisk's
 // script l are drawn by a Cadrisk probe on the same platform.
 std::vector<Placed> draw_all(Bench& b, bool marks, int only = -1) {
-    text_testing::Probe cadrisk(b.platform, fw::kCadrisk);
+    text_testing::Probe cadrisk(b.platform, lessons::Cadrisk::kTraits);
     cadrisk.START_UP();
     std::vector<Placed> placed;
     float y = kTop - kRowStep;

@@ -2,6 +2,8 @@
 // cases, what each case draws, measuring, stacked fractions and roots.
 #include <gtest/gtest.h>
 
+#include "lessons/belmora/belmora.h"
+#include "lessons/cadrisk/cadrisk.h"
 #include "text_probe.h"
 
 using pf::Op;
@@ -40,7 +42,7 @@ TEST(TextOutput, AdvancesOfTheCharacterCasesAndMeasuringAgree) {
 }
 
 TEST(TextOutput, CadriskSetsItsScriptLLargerWithTheSameAdvance) {
-    Bench b(fw::kCadrisk);
+    Bench b(lessons::Cadrisk::kTraits);
     EXPECT_EQ(b.show("l"), 32);
     auto t = b.of_kind(Op::Kind::Text);
     ASSERT_EQ(t.size(), 1u);
@@ -55,7 +57,7 @@ TEST(TextOutput, CadriskSetsItsScriptLLargerWithTheSameAdvance) {
     EXPECT_EQ(t[1].fa, 3);
     EXPECT_EQ(t[1].fb, 1);
 
-    Bench other(fw::kBelmora);
+    Bench other(lessons::Belmora::kTraits);
     other.show("l");
     t = other.of_kind(Op::Kind::Text);
     ASSERT_EQ(t.size(), 1u);

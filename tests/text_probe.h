@@ -6,13 +6,15 @@
 #include <vector>
 
 #include "framework/framework.h"
+#include "lessons/frandle/frandle.h"
 #include "platform/headless/headless_platform.h"
 
 namespace text_testing {
 
 class Probe : public fw::Framework {
 public:
-    explicit Probe(pf::Platform& p, const fw::ProgramTraits& program = fw::kFrandle) : fw::Framework(p, program) {}
+    explicit Probe(pf::Platform& p, const fw::ProgramTraits& program = lessons::Frandle::kTraits)
+        : fw::Framework(p, program) {}
     using fw::FrameworkBase::START_UP;
 
 protected:
@@ -22,7 +24,7 @@ protected:
 // A started probe on its own headless platform, with the start-up's
 // operations already taken.
 struct Bench {
-    explicit Bench(const fw::ProgramTraits& program = fw::kFrandle) : fw(platform, program) {
+    explicit Bench(const fw::ProgramTraits& program = lessons::Frandle::kTraits) : fw(platform, program) {
         fw.START_UP();
         platform.take_ops();
     }

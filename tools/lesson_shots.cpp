@@ -14,7 +14,7 @@
 #include <sstream>
 #include <string>
 
-#include "lessons/programs.h"
+#include "lessons/registry.h"
 #include "platform/headless/headless_platform.h"
 
 namespace {

@@ -24,7 +24,7 @@
 #include <thread>
 #include <vector>
 
-#include "lessons/programs.h"
+#include "lessons/registry.h"
 #include "platform/headless/headless_platform.h"
 
 namespace {

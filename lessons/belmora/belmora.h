@@ -24,6 +24,8 @@ constexpr int kA = 1, kB = 2, kC = 3, kD = 4, kE = 5;
 class Belmora : public BelmoraSections {
 public:
     explicit Belmora(pf::Platform& platform);
+    // Its title and the framework routines' variants it runs with.
+    static constexpr fw::ProgramTraits kTraits{.title = "Belmora", .partial_arcs = true};
 
 protected:
     void MAIN_MENU() override;

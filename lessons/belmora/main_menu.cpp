@@ -2,7 +2,7 @@
 
 namespace lessons {
 
-Belmora::Belmora(pf::Platform& platform) : BelmoraSections(platform, fw::kBelmora) {}
+Belmora::Belmora(pf::Platform& platform) : BelmoraSections(platform, kTraits) {}
 
 void Belmora::MAIN_MENU() {
     static const MainMenu menu = {.rows = {

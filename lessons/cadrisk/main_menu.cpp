@@ -2,7 +2,7 @@
 
 namespace lessons {
 
-Cadrisk::Cadrisk(pf::Platform& platform) : CadriskTriangles(platform, fw::kCadrisk) {}
+Cadrisk::Cadrisk(pf::Platform& platform) : CadriskTriangles(platform, kTraits) {}
 
 void Cadrisk::MAIN_MENU() {
     static const MainMenu menu = {

@@ -10,6 +10,8 @@ namespace lessons {
 class Esquell : public EsquellCongruence {
 public:
     explicit Esquell(pf::Platform& platform);
+    // Its title and the framework routines' variants it runs with.
+    static constexpr fw::ProgramTraits kTraits{.title = "Esquell", .folds_arc_limits = true, .partial_arcs = true};
 
 protected:
     void MAIN_MENU() override;

@@ -3,7 +3,7 @@
 
 namespace lessons {
 
-Esquell::Esquell(pf::Platform& platform) : EsquellCongruence(platform, fw::kEsquell) {}
+Esquell::Esquell(pf::Platform& platform) : EsquellCongruence(platform, kTraits) {}
 
 void Esquell::MAIN_MENU() {
     static const MainMenu menu = {

@@ -17,6 +17,8 @@ constexpr float kBeyond = 10;
 class Frandle : public LessonBase {
 public:
     explicit Frandle(pf::Platform& platform);
+    // Its title and the framework routines' variants it runs with.
+    static constexpr fw::ProgramTraits kTraits{.title = "Frandle"};
 
 protected:
     void MAIN_MENU() override;

@@ -2,7 +2,7 @@
 
 namespace lessons {
 
-Frandle::Frandle(pf::Platform& platform) : LessonBase(platform, fw::kFrandle) {}
+Frandle::Frandle(pf::Platform& platform) : LessonBase(platform, kTraits) {}
 
 void Frandle::MAIN_MENU() {
     static const MainMenu menu = {.rows = {

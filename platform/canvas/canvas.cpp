@@ -111,7 +111,7 @@ constexpr const char* kWarmWide =
     "一七三上下両中了二五交他仮件位何作使例係個倍側入八六内円出分切判前割力助動十半号合同向味和問四回図基増変外多大学定実察"
     "対導小差平度延式形径徴心必応性意成押拠教数整断方明書本条校根様模次正求決法演点特理由番異直矢知示科称移積立章端等筋答終組"
     "結線練置習考色行表補要観角解記証説課調論質転軸辺通道部重鈍錯長間関際集面頂題験"
-    "°×÷Απ…※←→∠∥≡①②③④⑤⑥⑦⑧⑨⑩△○●、。「」・ー！（）＋，．０１２３４５６７８９＜＝＞？ＢＣＥＰＱｅｎｒｔ～";
+    "°×÷Απ…※←→∠∥≡①②③④⑤⑥⑦⑧⑨⑩△○●　、。「」・ー！（）＋，．０１２３４５６７８９＜＝＞？ＢＣＥＰＱｅｎｒｔ～";
 constexpr const char* kWarmAscii =
     "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz!\"#$%&'()*+,-./:;<=>?@[]^_`{|}~°､";
 const WarmStyle kWarmStyles[] = {
@@ -129,6 +129,8 @@ const WarmStyle kWarmStyles[] = {
     {"MT Extra", 56, true, false, 1, 1, "l"},
     {"MT Extra", 16, true, false, 6, 3, "l"},
 };
+
+}  // namespace
 
 // One text op per character of the styles above.
 const std::vector<Op>& warm_ops() {
@@ -152,8 +154,6 @@ const std::vector<Op>& warm_ops() {
     }();
     return ops;
 }
-
-}  // namespace
 
 const Rgb& palette(int colour) { return kPalette[static_cast<unsigned>(colour) & 15u]; }
 

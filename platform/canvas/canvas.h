@@ -51,6 +51,10 @@ Rect text_bounds(const Op& op);
 // each character at a size, and the cairo fonts that draw them.
 class TextCache;
 std::shared_ptr<TextCache> make_text_cache();
+// What Canvas::prepare_text shapes: a text op for each character of each
+// style (face, size, bold, italic, factors) the lessons draw
+// (tests/prepared_text_test.cpp holds it to the key scripts' screens).
+const std::vector<Op>& warm_ops();
 
 class Canvas {
 public:

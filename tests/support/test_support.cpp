@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "lessons/common/lesson_base.h"
-#include "lessons/programs.h"
+#include "lessons/registry.h"
 #include "platform/canvas/canvas.h"
 
 namespace testing_support {

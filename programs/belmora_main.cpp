@@ -1,0 +1,4 @@
+#include "lessons/belmora/belmora.h"
+#include "programs/run_in_window.h"
+
+int main() { return programs::run_in_window<lessons::Belmora>("belmora"); }
