@@ -5,14 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "lessons/programs.h"
+#include "screen_png.h"
 #include "support/test_support.h"
 
 using pf::Op;
@@ -586,36 +583,19 @@ testing_support::Picture screen_at(const std::string& keys, int n) {
     pf::HeadlessPlatform platform;
     platform.type(keys);
     auto program = lessons::make_program("cadrisk", platform);
-    const std::string path = (std::filesystem::temp_directory_path() /
-                              ("cadrisk_" + std::to_string(::getpid()) + "_" + std::to_string(n) + ".png"))
-                                 .string();
+    testing_support::Picture pic;
     int calls = 0;
     platform.on_key([&](const pf::Sjis&) {
-        if (++calls == n) platform.write_png(path);
+        if (++calls == n) pic = testing_support::screen_png(platform);
     });
     program->run();
     platform.on_key(nullptr);
-    testing_support::Picture pic;
-    EXPECT_TRUE(testing_support::read_png(path, pic));
-    std::filesystem::remove(path);
+    EXPECT_GT(pic.width, 0) << "no key query " << n;
     return pic;
 }
 
-int count_colour(const testing_support::Picture& pic, int x1, int y1, int x2, int y2, int colour) {
-    int n = 0;
-    for (int y = y1; y < y2; ++y) {
-        for (int x = x1; x < x2; ++x) n += pic.at(x, y) == colour;
-    }
-    return n;
-}
-
-int count_not_background(const testing_support::Picture& pic, int x1, int y1, int x2, int y2) {
-    int n = 0;
-    for (int y = y1; y < y2; ++y) {
-        for (int x = x1; x < x2; ++x) n += pic.at(x, y) != 15;
-    }
-    return n;
-}
+using testing_support::count_colour;
+using testing_support::count_not_background;
 
 // Text paints only its glyphs.  " ならば " begins with a blank right after
 // the italic c of "② ∠a=∠c": the blank draws nothing and the c stays whole;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "lessons/cadrisk/triangles.h"
+#include "screen_png.h"
 #include "support/test_support.h"
 
 using pf::Op;
@@ -700,16 +701,10 @@ TEST(CadriskPupils, BlankLabelKeepsTheLetter) {
     ASSERT_EQ(letters.size(), 1u);
     const DrawnText& a = letters[0];
     // The finished screen: " =60%" has been written from about the same place.
-    const std::string png = ::testing::TempDir() + "cadrisk_blank_label.png";
-    ASSERT_TRUE(r.run.platform->write_png(png));
-    testing_support::Picture pic;
-    ASSERT_TRUE(testing_support::read_png(png, pic));
+    const testing_support::Picture pic = testing_support::screen_png(*r.run.platform);
     // Under the blank, left of the "=": only the letter paints colour 3 here.
-    int letter_pixels = 0;
-    for (int y = static_cast<int>(a.y); y < static_cast<int>(a.y) + 44; ++y) {
-        for (int x = static_cast<int>(a.x); x < static_cast<int>(a.x) + 18; ++x) letter_pixels += pic.at(x, y) == 3;
-    }
-    EXPECT_GT(letter_pixels, 30);
+    const int x = static_cast<int>(a.x), y = static_cast<int>(a.y);
+    EXPECT_GT(testing_support::count_colour(pic, x, y, x + 18, y + 44, 3), 30);
 }
 
 }  // namespace
