@@ -41,19 +41,19 @@ struct ItemCase {
 };
 
 const ItemCase kItems[] = {
-    {1, 1, 16, 600, 7, "向かい合う角の大きさが等しい"},
-    {1, 2, 17, 590, 7, "教科書P102問1　をしなさい。"},
-    {1, 3, 6, 90, 5, "180°∠a"},
-    {1, 4, 4, 590, 7, "教科書P102問2　をしなさい。"},
-    {1, 5, 11, 230, 5, "∠d=105°"},
-    {1, 6, 8, 590, 7, "教科書P103問3　をしなさい。"},
-    {1, 7, 3, 150, 5, "∠u"},
-    {2, 1, 6, 550, 5, "同位角は等しい"},
-    {2, 2, 6, 290, 5, "∠b=65°"},
-    {2, 3, 10, 470, 5, "同位角"},
-    {2, 4, 2, 580, 7, "教科書P104問5,問6　をしなさい。"},
-    {2, 5, 4, 270, 5, "∠y=∠z"},
-    {2, 6, 9, 430, 5, "平行線の内側にできる角の和は180°"},
+    {.section = 1, .item = 1, .waits = 16, .y = 600, .colour = 7, .closing = "向かい合う角の大きさが等しい"},
+    {.section = 1, .item = 2, .waits = 17, .y = 590, .colour = 7, .closing = "教科書P102問1　をしなさい。"},
+    {.section = 1, .item = 3, .waits = 6, .y = 90, .colour = 5, .closing = "180°∠a"},
+    {.section = 1, .item = 4, .waits = 4, .y = 590, .colour = 7, .closing = "教科書P102問2　をしなさい。"},
+    {.section = 1, .item = 5, .waits = 11, .y = 230, .colour = 5, .closing = "∠d=105°"},
+    {.section = 1, .item = 6, .waits = 8, .y = 590, .colour = 7, .closing = "教科書P103問3　をしなさい。"},
+    {.section = 1, .item = 7, .waits = 3, .y = 150, .colour = 5, .closing = "∠u"},
+    {.section = 2, .item = 1, .waits = 6, .y = 550, .colour = 5, .closing = "同位角は等しい"},
+    {.section = 2, .item = 2, .waits = 6, .y = 290, .colour = 5, .closing = "∠b=65°"},
+    {.section = 2, .item = 3, .waits = 10, .y = 470, .colour = 5, .closing = "同位角"},
+    {.section = 2, .item = 4, .waits = 2, .y = 580, .colour = 7, .closing = "教科書P104問5,問6　をしなさい。"},
+    {.section = 2, .item = 5, .waits = 4, .y = 270, .colour = 5, .closing = "∠y=∠z"},
+    {.section = 2, .item = 6, .waits = 9, .y = 430, .colour = 5, .closing = "平行線の内側にできる角の和は180°"},
 };
 
 class Item : public ::testing::TestWithParam<ItemCase> {};
