@@ -372,8 +372,8 @@ TEST_P(AngleMarks, VertexRaysAndSweep) {
         // Dots of the dotted lines and of the cursor are small.
         if (op.kind != Op::Kind::Circle || op.r <= 5 || op.y1 >= 657) continue;
         drawn.push_back(&op);
-        // The label is measured off the screen first, then drawn with as
-        // many pieces.
+        // The label is measured off the screen first, then drawn in as many
+        // texts.
         DrawnText label{0, 0, -1, ""};
         std::size_t j = k + 1, measured = 0;
         for (; j < ops.size() && ops[j].kind == Op::Kind::Text && ops[j].y1 >= 900; ++j) ++measured;
@@ -418,7 +418,7 @@ INSTANTIATE_TEST_SUITE_P(All, AngleMarks, ::testing::ValuesIn(kMarks),
 
 struct Box {
     int index;
-    float x;  // the box's left edge where the Part fixes it, else -1
+    float x;  // the box's left edge where the lesson fixes it, else -1
     float y;  // its text line
     float width;
     const char* label;   // as drawn

@@ -476,10 +476,10 @@ TEST(DottedArcPartial, BelmoraAndEsquellDrawPartOfTheHalf) {
 
 // --- a whole figure ------------------------------------------------------------------------
 
-// Every part of a figure lands on the pixels where it belongs.  The labels
-// are drawn in a colour nothing else has, so that a label drawn elsewhere
-// shows as ink outside its place.
-TEST_F(LabelTest, FigureScreenShowsEveryPartInItsPlace) {
+// Every line, mark and label of a figure lands on the pixels where it
+// belongs.  The labels are drawn in a colour nothing else has, so that a
+// label drawn elsewhere shows as ink out of place.
+TEST_F(LabelTest, FigureScreenShowsEachLineMarkAndLabelInPlace) {
     f.CCC1 = 2;
     // A visible grid with a triangle on it.
     f.GGX = 40, f.GGY = 80, f.YOKO = 22, f.TATE = 15, f.SIZE = 30, f.CCC2 = 0;

@@ -649,7 +649,7 @@ TEST_F(PointsTest, SlopeLabelsStartWhereTheyShould) {
 
 // The graphs, the point and the slope triangle on a coordinate plane, read
 // back from the screen's pixels.
-TEST_F(PointsTest, GraphScreenShowsEveryPartInItsPlace) {
+TEST_F(PointsTest, GraphScreenShowsEachLineDotAndLabelInPlace) {
     axes_for_graphs(f);
     f.IROIRO = 3, f.AA = 1, f.BB = 0, f.AA1 = -5, f.AA2 = 5, f.CCC3 = 3, f.AAA_S = "y=x";
     f.DRAW_EQUATION_GRAPH();
@@ -677,9 +677,9 @@ TEST_F(PointsTest, GraphScreenShowsEveryPartInItsPlace) {
         {"arrowhead of the rise", 3, 1004, 268},
     };
     testing_support::expect_ink_at(pic, strokes);
-    // Where each part is drawn, two pixels around; a label's box is clear of
-    // the lines of its colour.
-    const std::vector<testing_support::InkBox> parts = {
+    // Where each line, dot and label is drawn, two pixels around; a label's
+    // box is clear of the lines of its colour.
+    const std::vector<testing_support::InkBox> places = {
         {"x axis", 0, 636, 416, 1045, 425},
         {"y axis", 0, 836, 176, 844, 504},
         {"x of the axis", 0, 1012, 401, 1045, 429},
@@ -697,7 +697,7 @@ TEST_F(PointsTest, GraphScreenShowsEveryPartInItsPlace) {
         {"run of the slope", 7, 877, 369, 1003, 391},
         {"3 of the run", 7, 926, 338, 949, 378},
     };
-    testing_support::expect_ink_only_in(pic, parts, 40);
+    testing_support::expect_ink_only_in(pic, places, 40);
     // Nothing in the quadrants the lines do not cross, nor off the plane.
     EXPECT_EQ(testing_support::count_not_background(pic, 725, 225, 835, 415), 0) << "upper left";
     EXPECT_EQ(testing_support::count_not_background(pic, 845, 430, 1040, 500), 0) << "lower right";

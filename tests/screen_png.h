@@ -62,7 +62,7 @@ inline void expect_ink_at(const Picture& pic, const std::vector<InkAt>& points) 
     }
 }
 
-// The box, up to (x2, y2), where one part of a figure is drawn in `colour`.
+// The box, up to (x2, y2), where one line, mark or label is drawn in `colour`.
 struct InkBox {
     const char* what;
     int colour, x1, y1, x2, y2;

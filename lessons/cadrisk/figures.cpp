@@ -1,4 +1,4 @@
-// The figure pieces the items of sections 1 and 2 share: their angle marks
+// The figure helpers the items of sections 1 and 2 share: their angle marks
 // as table rows, the heads of parallel lines, and two lines cut by a third.
 #include <cmath>
 

@@ -17,7 +17,7 @@ void Cadrisk::DRAW_PARALLEL_PROPERTIES_FIGURE() { draw_parallels_cut_by_n(840, G
 
 namespace {
 
-// The pieces of a statement "premise ならば conclusion".
+// The three texts of a statement "premise ならば conclusion".
 struct Statement {
     const char* premise;
     const char* link;
