@@ -444,7 +444,7 @@ TEST_F(LabelTest, DottedArcOverAPointEndsInTheErrorScreen) {
     EXPECT_THROW(f.DRAW_DOTTED_ARC(), pf::Failure);
 }
 
-TEST(DottedArcPartial, BelmoraAndEsquellDrawPartOfTheHalf) {
+TEST(DottedArcSweep, BelmoraAndEsquellDrawNakaDegrees) {
     for (const fw::ProgramTraits& program : {fw::kBelmora, fw::kEsquell}) {
         SCOPED_TRACE(program.title);
         Fixture x(program);
