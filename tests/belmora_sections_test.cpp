@@ -2,15 +2,12 @@
 // midpoint flag and the figure points the worked answers are built on.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "lessons/belmora/belmora.h"
 #include "lessons/belmora/sections.h"
-#include "platform/headless/headless_platform.h"
 #include "support/test_support.h"
 
 namespace {
@@ -46,11 +43,9 @@ private:
 struct Session : testing_support::Run {
     std::vector<Op> ops;  // everything drawn
 
-    Session(int section, const std::string& keys, std::uint64_t entries = 1,
-            const testing_support::RunOptions& options = {})
+    Session(int section, const std::string& keys, std::uint64_t entries = 1)
         : Run(testing_support::run_session(
-              [=](pf::Platform& p) { return std::make_unique<SectionsProbe>(p, section, entries); }, keys,
-              options)),
+              [=](pf::Platform& p) { return std::make_unique<SectionsProbe>(p, section, entries); }, keys)),
           ops(all_ops()) {}
     // Returns to the main menu so far (the first entry is the start).
     std::uint64_t returns() const { return program->main_menu_entries() - 1; }
@@ -260,32 +255,6 @@ TEST(BelmoraFigures, SectorsCoverTheInteriorAngles) {
         turn += span;
     }
     EXPECT_NEAR(turn * 360, 720, 0.1f);  // the hexagon's interior angles
-}
-
-// With BELMORA_SHOTS set to a directory, every screen of every item is
-// written there as PNG (one subdirectory per item), for looking at.
-TEST(BelmoraScreens, WriteEveryScreenWhenAsked) {
-    const char* dir = std::getenv("BELMORA_SHOTS");
-    if (!dir) GTEST_SKIP() << "BELMORA_SHOTS not set";
-    struct Case {
-        int section, item, waits;
-    };
-    const Case cases[] = {{2, 1, 3}, {2, 2, 5}, {2, 3, 15}, {2, 4, 12}, {2, 5, 7}, {3, 1, 5}, {3, 2, 11},
-                          {4, 1, 3}, {4, 2, 1}, {4, 3, 4},  {5, 1, 7},  {5, 2, 1}, {5, 3, 11}};
-    for (const auto& c : cases) {
-        const std::filesystem::path out =
-            std::filesystem::path(dir) / ("s" + std::to_string(c.section) + "_" + std::to_string(c.item));
-        std::filesystem::create_directories(out);
-        int shot = 0;
-        testing_support::RunOptions options;
-        options.keep_ops = false;
-        options.at_key = [&](fw::Framework& program) {
-            char name[16];
-            std::snprintf(name, sizeof name, "%03d.png", ++shot);
-            static_cast<pf::HeadlessPlatform&>(program.platform()).write_png((out / name).string());
-        };
-        Session(c.section, choose(std::to_string(c.item)) + keys(c.waits) + "1", 1, options);
-    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // ranges, fractions and way back) and the goal screens, once per entry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -218,9 +219,61 @@ TEST(CadriskGoalScreens, AimsInPlace) {
         }
         EXPECT_EQ(starts, c.lines) << c.keys;
     }
-    // Section 5 has none: its line of items stands on the cleared screen.
+    // Section 5 has none: its line of items stands alone on the cleared screen.
     ProgramRun r = run_program("cadrisk", "5{Enter}");
+    EXPECT_EQ(item_lines(r.screens.back()), "5");
     for (const auto& t : testing_support::texts_of(r.screens.back())) EXPECT_GE(t.y, 640) << t.text;
+}
+
+// Each item of section 5 is an answer sheet: the header box, then two
+// problems, each with its number box at the margin and its answers in
+// colour 5, the second after one key; then the line of items over the sheet.
+struct SheetCase {
+    const char* item;
+    const char* numbers[2];
+    float number_y[2];
+    std::vector<std::pair<float, std::string>> answers;  // a line's y and its answers, from x 82
+};
+
+const SheetCase kSheets[] = {
+    {"1", {"1", "2"}, {90, 230}, {{90, "∠d∠f∠h"}, {150, "105°"}, {230, "60°"}, {290, "40°"}}},
+    {"2", {"3", "4"}, {110, 310}, {{110, "49°"}, {230, "87°"}, {310, "n2,三角形"}, {370, "540°"}, {490, "36°"}}},
+};
+
+TEST(CadriskSection5, ItemsShowTheirAnswerSheets) {
+    for (const auto& c : kSheets) {
+        SCOPED_TRACE(c.item);
+        ProgramRun r = run_program("cadrisk", "5{Enter}" + std::string(c.item) + "{Enter}x3{Enter}");
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.lesson_keys(), 1);
+        ASSERT_EQ(r.screens.size(), 8u);
+        const auto& first = r.screens[4];  // up to the key wait
+        const auto& second = r.screens[5];  // up to the next number typed
+        EXPECT_TRUE(std::any_of(first.begin(), first.end(), full_clear));
+        EXPECT_EQ(testing_support::key_waits(first), 1);
+        auto box_at = [](const std::vector<Op>& ops, float x1, float y1, float x2, float y2, int colour, int fill) {
+            return testing_support::count_ops(ops, [&](const Op& op) {
+                return op.kind == Op::Kind::Box && op.x1 == x1 && op.y1 == y1 && op.x2 == x2 && op.y2 == y2 &&
+                       op.colour == colour && op.fill == fill;
+            });
+        };
+        EXPECT_EQ(box_at(first, 38, 30, 398, 80, 3, 13), 1);
+        EXPECT_EQ(testing_support::line_from(first, 38, 33, 0), "P110基本の問題");
+        for (int k = 0; k < 2; ++k) {
+            const float y = c.number_y[k];
+            const auto& ops = k == 0 ? first : second;
+            EXPECT_EQ(box_at(ops, 38, y, 82, y + 44, 4, 3), 1) << c.numbers[k];
+            EXPECT_EQ(testing_support::line_from(ops, 38, y, 13), c.numbers[k]);
+        }
+        // The second problem waits for the key.
+        EXPECT_EQ(testing_support::line_from(first, 38, c.number_y[1], 13), "");
+        std::vector<Op> sheet = first;
+        sheet.insert(sheet.end(), second.begin(), second.end());
+        for (const auto& [y, answers] : c.answers) EXPECT_EQ(testing_support::line_from(sheet, 82, y, 5), answers) << y;
+        // Back at the line of items, over the sheet.
+        EXPECT_EQ(item_lines(second), "5");
+        EXPECT_FALSE(std::any_of(second.begin(), second.end(), full_clear));
+    }
 }
 
 }  // namespace

@@ -5,14 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "lessons/registry.h"
+#include "screen_png.h"
 #include "support/test_support.h"
 
 using pf::Op;
@@ -44,19 +41,19 @@ struct ItemCase {
 };
 
 const ItemCase kItems[] = {
-    {1, 1, 16, 600, 7, "向かい合う角の大きさが等しい"},
-    {1, 2, 17, 590, 7, "教科書P102問1　をしなさい。"},
-    {1, 3, 6, 90, 5, "180°∠a"},
-    {1, 4, 4, 590, 7, "教科書P102問2　をしなさい。"},
-    {1, 5, 11, 230, 5, "∠d=105°"},
-    {1, 6, 8, 590, 7, "教科書P103問3　をしなさい。"},
-    {1, 7, 3, 150, 5, "∠u"},
-    {2, 1, 6, 550, 5, "同位角は等しい"},
-    {2, 2, 6, 290, 5, "∠b=65°"},
-    {2, 3, 10, 470, 5, "同位角"},
-    {2, 4, 2, 580, 7, "教科書P104問5,問6　をしなさい。"},
-    {2, 5, 4, 270, 5, "∠y=∠z"},
-    {2, 6, 9, 430, 5, "平行線の内側にできる角の和は180°"},
+    {.section = 1, .item = 1, .waits = 16, .y = 600, .colour = 7, .closing = "向かい合う角の大きさが等しい"},
+    {.section = 1, .item = 2, .waits = 17, .y = 590, .colour = 7, .closing = "教科書P102問1　をしなさい。"},
+    {.section = 1, .item = 3, .waits = 6, .y = 90, .colour = 5, .closing = "180°∠a"},
+    {.section = 1, .item = 4, .waits = 4, .y = 590, .colour = 7, .closing = "教科書P102問2　をしなさい。"},
+    {.section = 1, .item = 5, .waits = 11, .y = 230, .colour = 5, .closing = "∠d=105°"},
+    {.section = 1, .item = 6, .waits = 8, .y = 590, .colour = 7, .closing = "教科書P103問3　をしなさい。"},
+    {.section = 1, .item = 7, .waits = 3, .y = 150, .colour = 5, .closing = "∠u"},
+    {.section = 2, .item = 1, .waits = 6, .y = 550, .colour = 5, .closing = "同位角は等しい"},
+    {.section = 2, .item = 2, .waits = 6, .y = 290, .colour = 5, .closing = "∠b=65°"},
+    {.section = 2, .item = 3, .waits = 10, .y = 470, .colour = 5, .closing = "同位角"},
+    {.section = 2, .item = 4, .waits = 2, .y = 580, .colour = 7, .closing = "教科書P104問5,問6　をしなさい。"},
+    {.section = 2, .item = 5, .waits = 4, .y = 270, .colour = 5, .closing = "∠y=∠z"},
+    {.section = 2, .item = 6, .waits = 9, .y = 430, .colour = 5, .closing = "平行線の内側にできる角の和は180°"},
 };
 
 class Item : public ::testing::TestWithParam<ItemCase> {};
@@ -586,36 +583,19 @@ testing_support::Picture screen_at(const std::string& keys, int n) {
     pf::HeadlessPlatform platform;
     platform.type(keys);
     auto program = lessons::make_program("cadrisk", platform);
-    const std::string path = (std::filesystem::temp_directory_path() /
-                              ("cadrisk_" + std::to_string(::getpid()) + "_" + std::to_string(n) + ".png"))
-                                 .string();
+    testing_support::Picture pic;
     int calls = 0;
     platform.on_key([&](const pf::Sjis&) {
-        if (++calls == n) platform.write_png(path);
+        if (++calls == n) pic = testing_support::screen_png(platform);
     });
     program->run();
     platform.on_key(nullptr);
-    testing_support::Picture pic;
-    EXPECT_TRUE(testing_support::read_png(path, pic));
-    std::filesystem::remove(path);
+    EXPECT_GT(pic.width, 0) << "no key query " << n;
     return pic;
 }
 
-int count_colour(const testing_support::Picture& pic, int x1, int y1, int x2, int y2, int colour) {
-    int n = 0;
-    for (int y = y1; y < y2; ++y) {
-        for (int x = x1; x < x2; ++x) n += pic.at(x, y) == colour;
-    }
-    return n;
-}
-
-int count_not_background(const testing_support::Picture& pic, int x1, int y1, int x2, int y2) {
-    int n = 0;
-    for (int y = y1; y < y2; ++y) {
-        for (int x = x1; x < x2; ++x) n += pic.at(x, y) != 15;
-    }
-    return n;
-}
+using testing_support::count_colour;
+using testing_support::count_not_background;
 
 // Text paints only its glyphs.  " ならば " begins with a blank right after
 // the italic c of "② ∠a=∠c": the blank draws nothing and the c stays whole;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "lessons/cadrisk/triangles.h"
+#include "screen_png.h"
 #include "support/test_support.h"
 
 using pf::Op;
@@ -67,20 +68,34 @@ struct ItemCase {
 };
 
 const ItemCase kItems[] = {
-    {3, 1, 3, 1760, 38, 300, 5, "AB∥DE"},
-    {3, 2, 10, 1600, 38, 580, 0, "…ひいた直線DE"},
-    {3, 3, 12, 1600, 38, 580, 3, "三角形の外角は、それととなり合わない2つの内角の和に等しい。"},
-    {3, 4, 11, 1600, 38, 530, 7, "教科書P106問8　をしなさい。"},
-    {3, 5, 8, 1600, 38, 430, 3, "=∠∠d∠e=180°"},
-    {4, 1, 8, 1600, 94, 540, 7, "教科書P106問10　をしなさい。"},
-    {4, 2, 8, 1600, 121, 510, 5, "110°"},
-    {4, 3, 4, 1600, 38, 430, 3, "110°"},
-    {4, 4, 4, 1600, 38, 280, 3, "60°50°=110°"},
-    {4, 5, 2, 1600, 38, 130, 5, "90°"},
-    {4, 6, 4, 1600, 38, 380, 3, "40°"},
-    {4, 7, 6, 1600, 38, 540, 0, "教科書P110基本の問題をしなさい。"},
-    {5, 1, 1, 1760, 82, 290, 5, "40°"},
-    {5, 2, 1, 1760, 82, 490, 5, "36°"},
+    {.section = 3, .item = 1, .waits = 3, .clear_width = 1760, .x = 38, .y = 300, .colour = 5,
+     .closing = "AB∥DE"},
+    {.section = 3, .item = 2, .waits = 10, .clear_width = 1600, .x = 38, .y = 580, .colour = 0,
+     .closing = "…ひいた直線DE"},
+    {.section = 3, .item = 3, .waits = 12, .clear_width = 1600, .x = 38, .y = 580, .colour = 3,
+     .closing = "三角形の外角は、それととなり合わない2つの内角の和に等しい。"},
+    {.section = 3, .item = 4, .waits = 11, .clear_width = 1600, .x = 38, .y = 530, .colour = 7,
+     .closing = "教科書P106問8　をしなさい。"},
+    {.section = 3, .item = 5, .waits = 8, .clear_width = 1600, .x = 38, .y = 430, .colour = 3,
+     .closing = "=∠∠d∠e=180°"},
+    {.section = 4, .item = 1, .waits = 8, .clear_width = 1600, .x = 94, .y = 540, .colour = 7,
+     .closing = "教科書P106問10　をしなさい。"},
+    {.section = 4, .item = 2, .waits = 8, .clear_width = 1600, .x = 121, .y = 510, .colour = 5,
+     .closing = "110°"},
+    {.section = 4, .item = 3, .waits = 4, .clear_width = 1600, .x = 38, .y = 430, .colour = 3,
+     .closing = "110°"},
+    {.section = 4, .item = 4, .waits = 4, .clear_width = 1600, .x = 38, .y = 280, .colour = 3,
+     .closing = "60°50°=110°"},
+    {.section = 4, .item = 5, .waits = 2, .clear_width = 1600, .x = 38, .y = 130, .colour = 5,
+     .closing = "90°"},
+    {.section = 4, .item = 6, .waits = 4, .clear_width = 1600, .x = 38, .y = 380, .colour = 3,
+     .closing = "40°"},
+    {.section = 4, .item = 7, .waits = 6, .clear_width = 1600, .x = 38, .y = 540, .colour = 0,
+     .closing = "教科書P110基本の問題をしなさい。"},
+    {.section = 5, .item = 1, .waits = 1, .clear_width = 1760, .x = 82, .y = 290, .colour = 5,
+     .closing = "40°"},
+    {.section = 5, .item = 2, .waits = 1, .clear_width = 1760, .x = 82, .y = 490, .colour = 5,
+     .closing = "36°"},
 };
 
 class Item : public ::testing::TestWithParam<ItemCase> {};
@@ -357,8 +372,8 @@ TEST_P(AngleMarks, VertexRaysAndSweep) {
         // Dots of the dotted lines and of the cursor are small.
         if (op.kind != Op::Kind::Circle || op.r <= 5 || op.y1 >= 657) continue;
         drawn.push_back(&op);
-        // The label is measured off the screen first, then drawn with as
-        // many pieces.
+        // The label is measured off the screen first, then drawn in as many
+        // texts.
         DrawnText label{0, 0, -1, ""};
         std::size_t j = k + 1, measured = 0;
         for (; j < ops.size() && ops[j].kind == Op::Kind::Text && ops[j].y1 >= 900; ++j) ++measured;
@@ -403,7 +418,7 @@ INSTANTIATE_TEST_SUITE_P(All, AngleMarks, ::testing::ValuesIn(kMarks),
 
 struct Box {
     int index;
-    float x;  // the box's left edge where the Part fixes it, else -1
+    float x;  // the box's left edge where the lesson fixes it, else -1
     float y;  // its text line
     float width;
     const char* label;   // as drawn
@@ -700,16 +715,10 @@ TEST(CadriskPupils, BlankLabelKeepsTheLetter) {
     ASSERT_EQ(letters.size(), 1u);
     const DrawnText& a = letters[0];
     // The finished screen: " =60%" has been written from about the same place.
-    const std::string png = ::testing::TempDir() + "cadrisk_blank_label.png";
-    ASSERT_TRUE(r.run.platform->write_png(png));
-    testing_support::Picture pic;
-    ASSERT_TRUE(testing_support::read_png(png, pic));
+    const testing_support::Picture pic = testing_support::screen_png(*r.run.platform);
     // Under the blank, left of the "=": only the letter paints colour 3 here.
-    int letter_pixels = 0;
-    for (int y = static_cast<int>(a.y); y < static_cast<int>(a.y) + 44; ++y) {
-        for (int x = static_cast<int>(a.x); x < static_cast<int>(a.x) + 18; ++x) letter_pixels += pic.at(x, y) == 3;
-    }
-    EXPECT_GT(letter_pixels, 30);
+    const int x = static_cast<int>(a.x), y = static_cast<int>(a.y);
+    EXPECT_GT(testing_support::count_colour(pic, x, y, x + 18, y + 44, 3), 30);
 }
 
 }  // namespace

@@ -149,9 +149,9 @@ struct ItemCase {
 };
 
 const ItemCase kItems[] = {
-    {1, 2, 40, 590, 7, "教科書P112 問1　をしなさい。"},
-    {2, 7, 36, 130, 5, "△ABC≡△MNO"},
-    {3, 18, 76, 390, 0, "∠H"},
+    {.item = 1, .waits = 2, .x = 40, .y = 590, .colour = 7, .closing = "教科書P112 問1　をしなさい。"},
+    {.item = 2, .waits = 7, .x = 36, .y = 130, .colour = 5, .closing = "△ABC≡△MNO"},
+    {.item = 3, .waits = 18, .x = 76, .y = 390, .colour = 0, .closing = "∠H"},
 };
 
 class Section2Item : public ::testing::TestWithParam<ItemCase> {};

@@ -121,19 +121,19 @@ struct ItemCase {
 };
 
 const ItemCase kItems[] = {
-    {1, 1, 6, 38, 80, 3, "求め方を説明しよう。"},
-    {1, 2, 14, 38, 130, 5, "三角形の角の和は180°"},
-    {1, 3, 14, 38, 130, 5, "三角形の角の和は180°"},
-    {1, 4, 14, 38, 130, 5, "三角形の角の和は180°"},
-    {1, 5, 7, 38, 30, 3, "180°ずつ増える"},
-    {1, 6, 7, 38, 30, 3, "わかった多角形に分ける"},
-    {2, 1, 5, 38, 270, 3, "∠BAP=∠EAQ"},
-    {2, 2, 23, 76, 380, 7, "理由を説明しよう。"},
-    {2, 3, 9, 240, 590, 7, "教科書P99問2　をしなさい。"},
-    {2, 4, 5, 54, 510, 5, "180°×(辺の数)360°"},
-    {2, 5, 9, 240, 590, 7, "四角形と六角形で説明しよう。"},
-    {2, 6, 27, 40, 610, 7, "n角形でも説明しよう。"},
-    {2, 7, 15, 612, 540, 3, "多角形の外角の和は、360°"},
+    {.section = 1, .item = 1, .waits = 6, .x = 38, .y = 80, .colour = 3, .closing = "求め方を説明しよう。"},
+    {.section = 1, .item = 2, .waits = 14, .x = 38, .y = 130, .colour = 5, .closing = "三角形の角の和は180°"},
+    {.section = 1, .item = 3, .waits = 14, .x = 38, .y = 130, .colour = 5, .closing = "三角形の角の和は180°"},
+    {.section = 1, .item = 4, .waits = 14, .x = 38, .y = 130, .colour = 5, .closing = "三角形の角の和は180°"},
+    {.section = 1, .item = 5, .waits = 7, .x = 38, .y = 30, .colour = 3, .closing = "180°ずつ増える"},
+    {.section = 1, .item = 6, .waits = 7, .x = 38, .y = 30, .colour = 3, .closing = "わかった多角形に分ける"},
+    {.section = 2, .item = 1, .waits = 5, .x = 38, .y = 270, .colour = 3, .closing = "∠BAP=∠EAQ"},
+    {.section = 2, .item = 2, .waits = 23, .x = 76, .y = 380, .colour = 7, .closing = "理由を説明しよう。"},
+    {.section = 2, .item = 3, .waits = 9, .x = 240, .y = 590, .colour = 7, .closing = "教科書P99問2　をしなさい。"},
+    {.section = 2, .item = 4, .waits = 5, .x = 54, .y = 510, .colour = 5, .closing = "180°×(辺の数)360°"},
+    {.section = 2, .item = 5, .waits = 9, .x = 240, .y = 590, .colour = 7, .closing = "四角形と六角形で説明しよう。"},
+    {.section = 2, .item = 6, .waits = 27, .x = 40, .y = 610, .colour = 7, .closing = "n角形でも説明しよう。"},
+    {.section = 2, .item = 7, .waits = 15, .x = 612, .y = 540, .colour = 3, .closing = "多角形の外角の和は、360°"},
 };
 
 class Item : public ::testing::TestWithParam<ItemCase> {};

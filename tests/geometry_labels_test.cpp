@@ -1,9 +1,8 @@
 // Angle marks and their labels, labelled polygons and dotted arcs, and a
-// whole figure screen rendered to PNG.
+// whole figure screen read back from its PNG.
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "lessons/esquell/esquell.h"
 #include "lessons/frandle/frandle.h"
 #include "platform/headless/headless_platform.h"
+#include "screen_png.h"
 
 namespace {
 
@@ -451,7 +451,7 @@ TEST_F(LabelTest, DottedArcOverAPointEndsInTheErrorScreen) {
     EXPECT_THROW(f.DRAW_DOTTED_ARC(), pf::Failure);
 }
 
-TEST(DottedArcPartial, BelmoraAndEsquellDrawPartOfTheHalf) {
+TEST(DottedArcSweep, BelmoraAndEsquellDrawNakaDegrees) {
     for (const fw::ProgramTraits& program : {lessons::Belmora::kTraits, lessons::Esquell::kTraits}) {
         SCOPED_TRACE(program.title);
         Fixture x(program);
@@ -483,8 +483,11 @@ TEST(DottedArcPartial, BelmoraAndEsquellDrawPartOfTheHalf) {
 
 // --- a whole figure ------------------------------------------------------------------------
 
-TEST_F(LabelTest, FigureScreenRendersToPng) {
-    f.CCC1 = 0;
+// Every line, mark and label of a figure lands on the pixels where it
+// belongs.  The labels are drawn in a colour nothing else has, so that a
+// label drawn elsewhere shows as ink out of place.
+TEST_F(LabelTest, FigureScreenShowsEachLineMarkAndLabelInPlace) {
+    f.CCC1 = 2;
     // A visible grid with a triangle on it.
     f.GGX = 40, f.GGY = 80, f.YOKO = 22, f.TATE = 15, f.SIZE = 30, f.CCC2 = 0;
     f.DRAW_GRID();
@@ -527,10 +530,35 @@ TEST_F(LabelTest, FigureScreenRendersToPng) {
     EXPECT_EQ(h.x, c.x);
     EXPECT_EQ(h.y, a.y);
 
-    const std::string dir = std::string(BIN_DIR) + "/../geometry_shots";
-    std::filesystem::create_directories(dir);
-    ASSERT_TRUE(platform.write_png(dir + "/figure.png"));
+    const testing_support::Picture pic = testing_support::screen_png(platform);
+    ASSERT_EQ(pic.width, 1440);
     EXPECT_EQ(platform.missing_glyphs(), 0);
+
+    // Points of the lines, arcs, marks and dots, off the grid lines (of
+    // colours 0 and 14) wherever they could stand in for them.
+    const std::vector<testing_support::InkAt> strokes = {
+        {"side AB, below the grid line", 0, 200, 467},
+        {"side BC", 0, 456, 365},
+        {"side CA", 0, 168, 395},
+        {"altitude CH, beside the grid line", 0, 278, 300},
+        {"sector at A", 7, 151, 457},
+        {"outer arc at B", 3, 502, 448},
+        {"inner arc at B", 3, 510, 452},
+        {"arc at C", 5, 285, 211},
+        {"right angle at H", 5, 290, 450},
+        {"stroke on CA, beside it", 0, 202, 309},
+        {"arrowhead on AB", 0, 386, 476},
+        {"dot of the bracket under AB", 0, 340, 510},
+    };
+    testing_support::expect_ink_at(pic, strokes);
+    // Each label where the routines place it: the box of its glyphs and two
+    // pixels around.
+    const std::vector<testing_support::InkBox> labels = {
+        {"A", 2, 87, 472, 112, 511},  {"B", 2, 568, 467, 590, 506},   {"C", 2, 262, 109, 285, 149},
+        {"x", 2, 173, 421, 197, 451}, {"30°", 2, 432, 414, 501, 457}, {"a", 2, 280, 230, 301, 260},
+        {"6cm", 2, 300, 512, 376, 552}, {"H", 2, 251, 428, 272, 467},
+    };
+    testing_support::expect_ink_only_in(pic, labels, 100);
 }
 
 }  // namespace

@@ -3,13 +3,13 @@
 // helpers.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "framework/framework.h"
 #include "lessons/belmora/belmora.h"
 #include "platform/headless/headless_platform.h"
+#include "screen_png.h"
 
 namespace {
 
@@ -648,7 +648,9 @@ TEST_F(PointsTest, SlopeLabelsStartWhereTheyShould) {
     EXPECT_EQ(f.Y, 280);
 }
 
-TEST_F(PointsTest, GraphScreenRendersToPng) {
+// The graphs, the point and the slope triangle on a coordinate plane, read
+// back from the screen's pixels.
+TEST_F(PointsTest, GraphScreenShowsEachLineDotAndLabelInPlace) {
     axes_for_graphs(f);
     f.IROIRO = 3, f.AA = 1, f.BB = 0, f.AA1 = -5, f.AA2 = 5, f.CCC3 = 3, f.AAA_S = "y=x";
     f.DRAW_EQUATION_GRAPH();
@@ -658,10 +660,51 @@ TEST_F(PointsTest, GraphScreenRendersToPng) {
     f.PLOT_POINT();
     f.GX3 = 880, f.GY3 = 380, f.GX4 = 1000, f.GY4 = 260, f.SIZE = 40, f.HYOUJI_S = "yy";
     f.DRAW_SLOPE_TRIANGLE();
-    const std::string dir = std::string(BIN_DIR) + "/../geometry_shots";
-    std::filesystem::create_directories(dir);
-    ASSERT_TRUE(platform.write_png(dir + "/graph.png"));
+    const testing_support::Picture pic = testing_support::screen_png(platform);
+    ASSERT_EQ(pic.width, 1440);
     EXPECT_EQ(platform.missing_glyphs(), 0);
+
+    // The origin is at (840, 420), 40 to a unit.
+    const std::vector<testing_support::InkAt> strokes = {
+        {"x axis", 0, 700, 420},
+        {"y axis", 0, 840, 300},
+        {"y=x at (1.5, 1.5)", 3, 900, 360},
+        {"y=x at (-1, -1)", 3, 800, 460},
+        {"x=-3", 5, 720, 300},
+        {"point P (3, 4)", 7, 960, 260},
+        {"run of the slope", 7, 940, 380},
+        {"arrowhead of the run", 7, 992, 384},
+        {"rise of the slope", 3, 1000, 320},
+        {"arrowhead of the rise", 3, 1004, 268},
+    };
+    testing_support::expect_ink_at(pic, strokes);
+    // Where each line, dot and label is drawn, two pixels around; a label's
+    // box is clear of the lines of its colour.
+    const std::vector<testing_support::InkBox> places = {
+        {"x axis", 0, 636, 416, 1045, 425},
+        {"y axis", 0, 836, 176, 844, 504},
+        {"x of the axis", 0, 1012, 401, 1045, 429},
+        {"y of the axis", 0, 842, 173, 867, 196},
+        {"0", 0, 812, 421, 836, 447},
+        {"y=x", 3, 756, 216, 1044, 504},
+        {"y=x, the label", 3, 1041, 231, 1125, 268},
+        {"rise of the slope", 3, 989, 256, 1011, 384},
+        {"3 of the rise", 3, 1004, 300, 1030, 352},
+        {"x=-3", 5, 716, 176, 724, 504},
+        {"x=-3, the label", 5, 732, 182, 839, 222},
+        {"point P", 7, 951, 251, 970, 270},
+        {"P, its stem", 7, 941, 222, 951, 261},
+        {"P, its bowl beside the point", 7, 951, 222, 963, 251},
+        {"run of the slope", 7, 877, 369, 1003, 391},
+        {"3 of the run", 7, 926, 338, 949, 378},
+    };
+    testing_support::expect_ink_only_in(pic, places, 40);
+    // Nothing in the quadrants the lines do not cross, nor off the plane.
+    EXPECT_EQ(testing_support::count_not_background(pic, 725, 225, 835, 415), 0) << "upper left";
+    EXPECT_EQ(testing_support::count_not_background(pic, 845, 430, 1040, 500), 0) << "lower right";
+    EXPECT_EQ(testing_support::count_not_background(pic, 0, 0, pic.width, pic.height),
+              testing_support::count_not_background(pic, 630, 160, 1130, 510))
+        << "ink off the plane";
 }
 
 // --- square roots ------------------------------------------------------------------

@@ -243,7 +243,7 @@ const FractionCase kFractions[] = {
     {"ﾀ3/4/5ﾀ", 102, 135, 100, 28},
 };
 
-TEST(TextOutput, StackedFractionsCentreTheirPartsOverTheBar) {
+TEST(TextOutput, StackedFractionsCentreNumeratorAndDenominatorOverTheBar) {
     for (const auto& f : kFractions) {
         Bench b;
         b.platform.set_draw_width(2);
@@ -286,7 +286,7 @@ TEST(TextOutput, FractionUnderTheLargeRootGetsTheOverlineAcrossItsBar) {
     EXPECT_EQ(b.fw.HROOT, 0);
 }
 
-TEST(TextOutput, RootMarksInTheFractionPartsDecideTheOverlineAcrossTheBar) {
+TEST(TextOutput, RootMarksOfNumeratorAndDenominatorDecideTheOverlineAcrossTheBar) {
     // The root state as the parts' layouts leave it, numerator first, then
     // the denominator: a "#" in a part opens the large root, "√" (a root
     // of the fraction mode) or "ﾝ" ends it.  Lines: the bar, the overline

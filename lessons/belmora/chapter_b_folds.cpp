@@ -83,7 +83,7 @@ void BelmoraSections::DRAW_EF_FOLD_FIGURE() {
 }
 
 void BelmoraSections::SECTOR_AREA_DIFFERENCE() {
-    // Part (1): the hexagon with circles of radius 1 cm.  Its header boxes
+    // Answer (1): the hexagon with circles of radius 1 cm.  Its header boxes
     // have the figure's pen width.
     PF_SET_DRAW_WIDTH(5);
     worked_header(kChapterBTitle, 0, 3, 13, "3");
@@ -114,7 +114,7 @@ void BelmoraSections::SECTOR_AREA_DIFFERENCE() {
     text_on_same_line(0, 5, "2π(cm^2)");
     WAIT_ANY_KEY();
 
-    // Part (2): any polygon, on the same picture.
+    // Answer (2): any polygon, on the same picture.
     worked_header(kChapterBTitle, 0, 3, 13, "3");
     put_text(XI2 + 20, YI1, 0, "(2)");
     DRAW_SECTOR_POLYGON_FIGURE();

@@ -55,7 +55,8 @@ void Cadrisk::DRAW_TRIANGLE_ANGLE_SUM_FIGURES() {
             const float v = first + static_cast<float>(k);
             const float next = first + static_cast<float>((k + 1) % 3);
             const float after = first + static_cast<float>((k + 2) % 3);
-            draw_mark({v, next, after, 0, 50, kAngleSumColours[k], 3});
+            draw_mark({.at = v, .from = next, .to = after, .arcs = 0, .radius = 50,
+                       .label_colour = 3, .colour = kAngleSumColours[k]});
         }
     }
 }
@@ -71,7 +72,8 @@ void Cadrisk::DRAW_POINT_C_ANGLES_FIGURE() {
     label(kA, -14, -50, "A");
     label(kB, -30, -25, "B");
     label(kC, -30, 5, "C");
-    draw_mark({kC, kA, kB, 0, 50, 7, 3, "70%"});
+    draw_mark({.at = kC, .from = kA, .to = kB, .arcs = 0, .radius = 50,
+               .label_colour = 3, .colour = 7, .label = "70%"});
 }
 
 namespace {
@@ -120,14 +122,14 @@ void Cadrisk::TRIANGLE_ANGLE_SUM_QUESTION() {
     erase_box(GX1 - 50, GY1 - 50, GX2, Y_A(kMidCA));
     segment(kMidAB, kATurned, 0);
     segment(kATurned, kC, 0);
-    draw_mark({kC, kATurned, kMidCA, 0, 50, 3, 3});
+    draw_mark({.at = kC, .from = kATurned, .to = kMidCA, .arcs = 0, .radius = 50, .label_colour = 3, .colour = 3});
     WAIT_ANY_KEY();
     // Corner B turned about the midpoint of BC onto C.
     segment(kB, kMidBC, 15);
     erase_box(GX1 - 50, Y_A(kMidCA), X_A(kMidAB), GY2);
     segment(kMidAB, kBTurned, 0);
     segment(kBTurned, kC, 0);
-    draw_mark({kC, kMidBC, kBTurned, 0, 50, 5, 3});
+    draw_mark({.at = kC, .from = kMidBC, .to = kBTurned, .arcs = 0, .radius = 50, .label_colour = 3, .colour = 5});
     WAIT_ANY_KEY();
 
     XI1 = 40;
@@ -147,11 +149,17 @@ void Cadrisk::TRIANGLE_ANGLE_SUM_QUESTION() {
     segment(kC, kBeyondBC, 0);
     WAIT_ANY_KEY();
     constexpr Mark kAboutC[] = {
-        {kC, kBeyondBC, kA, 1, 70, 3, 3, "110%"},
-        {kC, kBeyondCA, kBeyondBC, 1, 70, 5, 5, "70%"},
-        {kC, kB, kBeyondCA, 1, 70, 7, 7, "110%"},
+        {.at = kC, .from = kBeyondBC, .to = kA, .arcs = 1, .radius = 70,
+         .label_colour = 3, .colour = 3, .label = "110%"},
+        {.at = kC, .from = kBeyondCA, .to = kBeyondBC, .arcs = 1, .radius = 70,
+         .label_colour = 5, .colour = 5, .label = "70%"},
+        {.at = kC, .from = kB, .to = kBeyondCA, .arcs = 1, .radius = 70,
+         .label_colour = 7, .colour = 7, .label = "110%"},
     };
-    for (const Mark& m : kAboutC) draw_mark({m.vertex, m.ray1, m.ray2, 1, 70, m.fill, 3});
+    for (const Mark& m : kAboutC) {
+        draw_mark({.at = m.at, .from = m.from, .to = m.to, .arcs = 1, .radius = 70,
+                   .label_colour = 3, .colour = m.colour});
+    }
     put_text(600, 450, 3, "Q 点Cのまわりの3つの角の大きさは?");
     WAIT_ANY_KEY();
     put_text(654, 500, 0, "70%,110%,110%");

@@ -76,14 +76,16 @@ protected:
     void QUESTION6_ANSWER();
 
 private:
-    // An angle mark at point `vertex` of X(), Y() from the ray to `ray1`
-    // counterclockwise to the ray to `ray2`: a filled sector (honsu 0,
-    // outlined in colour 0) or arcs, label in `label_colour`.
+    // An angle mark at point `at` of X(), Y(), turning counterclockwise from
+    // the ray to point `from` to the ray to point `to`: `arcs` arcs of
+    // `radius` in `colour`, or with arcs 0 a sector filled in `colour` and
+    // outlined in colour 0; the label in `label_colour`, moved right by
+    // `label_dx`.
     struct Mark {
-        float vertex, ray1, ray2;
-        float honsu, nagasa, fill, label_colour;
+        float at, from, to;
+        float arcs, radius, label_colour, colour;
         const char* label = "";
-        float aaax = 0;
+        float label_dx = 0;
     };
     void draw_mark(const Mark& m);
     void draw_mark(const Mark& m, const fw::Str& label);

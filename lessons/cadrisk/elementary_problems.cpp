@@ -8,11 +8,11 @@
 namespace lessons {
 
 // A row of a sheet: a problem's number box at the margin `step` below the
-// current line, a text line at the margin + 44, or a piece going on with the
-// line; `wait` for the key after the first problem.
+// current line, a text line `step` below at the margin + 44, or a text going
+// on with the line; `wait` for the key after the first problem.
 struct CadriskTriangles::SheetRow {
     enum Kind { NUMBER, LINE, SAME } kind;
-    float step;
+    float step = 0;
     float colour;
     const char* text;
     bool wait = false;
@@ -23,37 +23,37 @@ namespace {
 using SheetRow = CadriskTriangles::SheetRow;
 
 constexpr SheetRow kProblems12[] = {
-    {SheetRow::NUMBER, 60, 13, "1"},
-    {SheetRow::SAME, 0, 0, "(1)対頂角…"},
-    {SheetRow::SAME, 0, 5, "∠d   "},
-    {SheetRow::SAME, 0, 0, "同位角…"},
-    {SheetRow::SAME, 0, 5, "∠f   "},
-    {SheetRow::SAME, 0, 0, "錯角…"},
-    {SheetRow::SAME, 0, 5, "∠h   "},
-    {SheetRow::LINE, 60, 0, "(2)対頂角は等しいので ∠e=∠g="},
-    {SheetRow::SAME, 0, 5, "105%", true},
-    {SheetRow::NUMBER, 80, 13, "2"},
-    {SheetRow::SAME, 0, 0, "(1)平行線の同位角は等しいので   ∠x="},
-    {SheetRow::SAME, 0, 5, "60%"},
-    {SheetRow::LINE, 60, 0, "(2)平行線の錯角は等しいので   ∠x="},
-    {SheetRow::SAME, 0, 5, "40%"},
+    {.kind = SheetRow::NUMBER, .step = 60, .colour = 13, .text = "1"},
+    {.kind = SheetRow::SAME, .colour = 0, .text = "(1)対頂角…"},
+    {.kind = SheetRow::SAME, .colour = 5, .text = "∠d   "},
+    {.kind = SheetRow::SAME, .colour = 0, .text = "同位角…"},
+    {.kind = SheetRow::SAME, .colour = 5, .text = "∠f   "},
+    {.kind = SheetRow::SAME, .colour = 0, .text = "錯角…"},
+    {.kind = SheetRow::SAME, .colour = 5, .text = "∠h   "},
+    {.kind = SheetRow::LINE, .step = 60, .colour = 0, .text = "(2)対頂角は等しいので ∠e=∠g="},
+    {.kind = SheetRow::SAME, .colour = 5, .text = "105%", .wait = true},
+    {.kind = SheetRow::NUMBER, .step = 80, .colour = 13, .text = "2"},
+    {.kind = SheetRow::SAME, .colour = 0, .text = "(1)平行線の同位角は等しいので   ∠x="},
+    {.kind = SheetRow::SAME, .colour = 5, .text = "60%"},
+    {.kind = SheetRow::LINE, .step = 60, .colour = 0, .text = "(2)平行線の錯角は等しいので   ∠x="},
+    {.kind = SheetRow::SAME, .colour = 5, .text = "40%"},
 };
 
 constexpr SheetRow kProblems34[] = {
-    {SheetRow::NUMBER, 80, 13, "3"},
-    {SheetRow::SAME, 0, 0, "(1)三角形の内角の和は180%だから   ∠x=180%-73%-58%="},
-    {SheetRow::SAME, 0, 5, "49%"},
-    {SheetRow::LINE, 60, 0, "(2)三角形の外角はそれととなりあわない2つの内角の和に等しいから"},
-    {SheetRow::LINE, 60, 0, "   131%=∠x+44%  ∠x=131%-44%="},
-    {SheetRow::SAME, 0, 5, "87%", true},
-    {SheetRow::NUMBER, 80, 13, "4"},
-    {SheetRow::SAME, 0, 0, "(1)"},
-    {SheetRow::SAME, 0, 5, "n-2  ,三角形"},
-    {SheetRow::LINE, 60, 0, "(2)n=5 だから 180%*(5-2)=180%*3="},
-    {SheetRow::SAME, 0, 5, "540%"},
-    {SheetRow::LINE, 60, 0, "(3)多角形の外角の和は360%で、正多角形のすべての外角は等しいから"},
-    {SheetRow::LINE, 60, 0, "   360%/10="},
-    {SheetRow::SAME, 0, 5, "36%"},
+    {.kind = SheetRow::NUMBER, .step = 80, .colour = 13, .text = "3"},
+    {.kind = SheetRow::SAME, .colour = 0, .text = "(1)三角形の内角の和は180%だから   ∠x=180%-73%-58%="},
+    {.kind = SheetRow::SAME, .colour = 5, .text = "49%"},
+    {.kind = SheetRow::LINE, .step = 60, .colour = 0, .text = "(2)三角形の外角はそれととなりあわない2つの内角の和に等しいから"},
+    {.kind = SheetRow::LINE, .step = 60, .colour = 0, .text = "   131%=∠x+44%  ∠x=131%-44%="},
+    {.kind = SheetRow::SAME, .colour = 5, .text = "87%", .wait = true},
+    {.kind = SheetRow::NUMBER, .step = 80, .colour = 13, .text = "4"},
+    {.kind = SheetRow::SAME, .colour = 0, .text = "(1)"},
+    {.kind = SheetRow::SAME, .colour = 5, .text = "n-2  ,三角形"},
+    {.kind = SheetRow::LINE, .step = 60, .colour = 0, .text = "(2)n=5 だから 180%*(5-2)=180%*3="},
+    {.kind = SheetRow::SAME, .colour = 5, .text = "540%"},
+    {.kind = SheetRow::LINE, .step = 60, .colour = 0, .text = "(3)多角形の外角の和は360%で、正多角形のすべての外角は等しいから"},
+    {.kind = SheetRow::LINE, .step = 60, .colour = 0, .text = "   360%/10="},
+    {.kind = SheetRow::SAME, .colour = 5, .text = "36%"},
 };
 
 }  // namespace

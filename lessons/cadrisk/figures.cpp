@@ -1,4 +1,4 @@
-// The figure pieces the items of sections 1 and 2 share: their angle marks
+// The figure helpers the items of sections 1 and 2 share: their angle marks
 // as table rows, the heads of parallel lines, and two lines cut by a third.
 #include <cmath>
 
@@ -11,10 +11,10 @@ using namespace cut_lines;
 void Cadrisk::draw_mark(const Mark& m) { draw_mark(m, fw::Str(m.label)); }
 
 void Cadrisk::draw_mark(const Mark& m, const fw::Str& label) {
-    A = m.vertex;
-    B = m.ray1;
-    C = m.ray2;
-    angle_mark(A, B, C, m.honsu, m.nagasa, m.label_colour, 0, m.fill, label, m.aaax);
+    A = m.at;
+    B = m.from;
+    C = m.to;
+    angle_mark(A, B, C, m.arcs, m.radius, m.label_colour, 0, m.colour, label, m.label_dx);
 }
 
 void Cadrisk::draw_marks(std::span<const Mark> marks) {
@@ -67,11 +67,13 @@ void Cadrisk::mark_two_crossings(float v1, float v2, bool label_in_arc_colour) {
         A = v1;
         B = IJ;
         C = IJ == 4 ? 1 : IJ + 1;
-        draw_mark({A, B, C, 1, 50, colour, label_colour}, T_SA(IJ));
+        draw_mark({.at = A, .from = B, .to = C, .arcs = 1, .radius = 50,
+                   .label_colour = label_colour, .colour = colour}, T_SA(IJ));
         AA = v2;
         BB = IJ + 4;
         CC = IJ == 4 ? 5 : IJ + 5;
-        draw_mark({AA, BB, CC, 1, 50, colour, label_colour}, T_SA(IJ + 4));
+        draw_mark({.at = AA, .from = BB, .to = CC, .arcs = 1, .radius = 50,
+                   .label_colour = label_colour, .colour = colour}, T_SA(IJ + 4));
     }
 }
 

@@ -17,7 +17,7 @@ void Cadrisk::DRAW_PARALLEL_PROPERTIES_FIGURE() { draw_parallels_cut_by_n(840, G
 
 namespace {
 
-// The pieces of a statement "premise ならば conclusion".
+// The three texts of a statement "premise ならば conclusion".
 struct Statement {
     const char* premise;
     const char* link;
@@ -36,7 +36,12 @@ void Cadrisk::PARALLEL_CORRESPONDING_ANGLES() {
         line(50, 3, "② l∥m"),   same(0, 0, " ならば "), same(0, 5, "∠a=∠b"),
     };
     put_pieces(kFacts);
-    constexpr Mark kCorresponding[] = {{kNL, kLRight, kNTop, 0, 50, 3, 3, "a"}, {kNM, kMRight, kNTop, 0, 50, 3, 3, "b"}};
+    constexpr Mark kCorresponding[] = {
+        {.at = kNL, .from = kLRight, .to = kNTop, .arcs = 0, .radius = 50,
+         .label_colour = 3, .colour = 3, .label = "a"},
+        {.at = kNM, .from = kMRight, .to = kNTop, .arcs = 0, .radius = 50,
+         .label_colour = 3, .colour = 3, .label = "b"},
+    };
     draw_marks(kCorresponding);
     parallel_arrows_on_l_and_m(5, 3);
     WAIT_ANY_KEY();
@@ -49,9 +54,12 @@ void Cadrisk::PARALLEL_CORRESPONDING_ANGLES() {
     PF_LINE(GX1, GY1 - 60, 1, 1600, 1800, 15, 2, 15, 7);
     DRAW_PARALLEL_TRANSVERSAL_FIGURE();
     constexpr Mark kProblem[] = {
-        {kNL, kLRight, kNTop, 1, 50, 3, 3, "65%"},
-        {kNM, kMRight, kNTop, 1, 50, 3, 3, "a"},
-        {kNM, kMLeft, kNBottom, 1, 50, 3, 3, "b"},
+        {.at = kNL, .from = kLRight, .to = kNTop, .arcs = 1, .radius = 50,
+         .label_colour = 3, .colour = 3, .label = "65%"},
+        {.at = kNM, .from = kMRight, .to = kNTop, .arcs = 1, .radius = 50,
+         .label_colour = 3, .colour = 3, .label = "a"},
+        {.at = kNM, .from = kMLeft, .to = kNBottom, .arcs = 1, .radius = 50,
+         .label_colour = 3, .colour = 3, .label = "b"},
     };
     draw_marks(kProblem);
     parallel_arrows_on_l_and_m(5, 3);
@@ -79,9 +87,12 @@ void Cadrisk::PARALLEL_ALTERNATE_ANGLES() {
     put_pieces(kFacts);
     // a, its corresponding angle b, and c, alternate to a and vertical to b.
     constexpr Mark kAlternate[] = {
-        {kNL, kNBottom, kLRight, 0, 50, 3, 3, "a"},
-        {kNM, kNBottom, kMRight, 0, 50, 3, 3, "b"},
-        {kNM, kNL, kMLeft, 0, 50, 7, 7, "c"},
+        {.at = kNL, .from = kNBottom, .to = kLRight, .arcs = 0, .radius = 50,
+         .label_colour = 3, .colour = 3, .label = "a"},
+        {.at = kNM, .from = kNBottom, .to = kMRight, .arcs = 0, .radius = 50,
+         .label_colour = 3, .colour = 3, .label = "b"},
+        {.at = kNM, .from = kNL, .to = kMLeft, .arcs = 0, .radius = 50,
+         .label_colour = 7, .colour = 7, .label = "c"},
     };
     draw_marks(kAlternate);
     parallel_arrows_on_l_and_m(7, 3);
@@ -104,9 +115,12 @@ void Cadrisk::PARALLEL_ALTERNATE_ANGLES() {
     erase_box(GX1, GY1 - 60, GX2, GY2);
     DRAW_PARALLEL_TRANSVERSAL_FIGURE();
     constexpr Mark kExercise[] = {
-        {kNL, kLLeft, kNBottom, 0, 50, 3, 3, "a"},
-        {kNM, kMRight, kNTop, 0, 50, 3, 3, "c"},
-        {kNM, kMLeft, kNBottom, 0, 50, 7, 3, "b"},
+        {.at = kNL, .from = kLLeft, .to = kNBottom, .arcs = 0, .radius = 50,
+         .label_colour = 3, .colour = 3, .label = "a"},
+        {.at = kNM, .from = kMRight, .to = kNTop, .arcs = 0, .radius = 50,
+         .label_colour = 3, .colour = 3, .label = "c"},
+        {.at = kNM, .from = kMLeft, .to = kNBottom, .arcs = 0, .radius = 50,
+         .label_colour = 3, .colour = 7, .label = "b"},
     };
     draw_marks(kExercise);
     constexpr Piece kExercise4[] = {
@@ -169,9 +183,12 @@ void Cadrisk::PARALLEL_PROPERTIES_LESSON() {
         const float angles = half == 0 ? 5 : 3;
         const float parallels = half == 0 ? 3 : 5;
         const Mark marks[] = {
-            {kNL, kNBottom, kLRight, 0, 50, angles, angles, "a"},
-            {kNM, kNBottom, kMRight, 0, 50, angles, angles, "b"},
-            {kNM, kNL, kMLeft, 0, 50, angles, angles, "c"},
+            {.at = kNL, .from = kNBottom, .to = kLRight, .arcs = 0, .radius = 50,
+             .label_colour = angles, .colour = angles, .label = "a"},
+            {.at = kNM, .from = kNBottom, .to = kMRight, .arcs = 0, .radius = 50,
+             .label_colour = angles, .colour = angles, .label = "b"},
+            {.at = kNM, .from = kNL, .to = kMLeft, .arcs = 0, .radius = 50,
+             .label_colour = angles, .colour = angles, .label = "c"},
         };
         draw_marks(marks);
         parallel_arrows_on_l_and_m(5, parallels);

@@ -51,14 +51,22 @@ void Cadrisk::DRAW_FOUR_LINES_FIGURE() {
     show_text_at(X_A(kDLeft), Y_A(kDLeft) - 48, 3, "d");
     WAIT_ANY_KEY();
     constexpr Mark kAngles[] = {
-        {kTA, kALeft, kTB, 1, 50, 3, 3, "57%", -14},
-        {kTB, kBRight, kTTop, 1, 50, 5, 5, "70%"},
-        {kTC, kCRight, kTB, 1, 50, 5, 5, "70%"},
-        {kTD, kDRight, kTTop, 1, 50, 3, 3, "57%"},
-        {kSA, kSTop, kALeft, 1, 50, 5, 5, "x"},
-        {kSB, kSBottom, kBRight, 1, 50, 3, 3, "y"},
-        {kSC, kSBottom, kCRight, 1, 50, 3, 3, "z"},
-        {kSD, kSTop, kDLeft, 1, 50, 5, 5, "u"},
+        {.at = kTA, .from = kALeft, .to = kTB, .arcs = 1, .radius = 50,
+         .label_colour = 3, .colour = 3, .label = "57%", .label_dx = -14},
+        {.at = kTB, .from = kBRight, .to = kTTop, .arcs = 1, .radius = 50,
+         .label_colour = 5, .colour = 5, .label = "70%"},
+        {.at = kTC, .from = kCRight, .to = kTB, .arcs = 1, .radius = 50,
+         .label_colour = 5, .colour = 5, .label = "70%"},
+        {.at = kTD, .from = kDRight, .to = kTTop, .arcs = 1, .radius = 50,
+         .label_colour = 3, .colour = 3, .label = "57%"},
+        {.at = kSA, .from = kSTop, .to = kALeft, .arcs = 1, .radius = 50,
+         .label_colour = 5, .colour = 5, .label = "x"},
+        {.at = kSB, .from = kSBottom, .to = kBRight, .arcs = 1, .radius = 50,
+         .label_colour = 3, .colour = 3, .label = "y"},
+        {.at = kSC, .from = kSBottom, .to = kCRight, .arcs = 1, .radius = 50,
+         .label_colour = 3, .colour = 3, .label = "z"},
+        {.at = kSD, .from = kSTop, .to = kDLeft, .arcs = 1, .radius = 50,
+         .label_colour = 5, .colour = 5, .label = "u"},
     };
     draw_marks(kAngles);
 }
@@ -83,10 +91,14 @@ void Cadrisk::DRAW_QUESTION6_FIGURE() {
     draw_parallels_cut_by_n(800, 130, 5, 2);
     using namespace cut_lines;
     constexpr Mark kAngles[] = {
-        {kNL, kLLeft, kNBottom, 1, 50, 3, 3, "x"},
-        {kNL, kLRight, kNTop, 1, 50, 3, 3, "50%"},
-        {kNM, kNL, kMLeft, 1, 40, 3, 3, "y"},
-        {kNM, kMRight, kNL, 1, 40, 7, 3, "z=50%"},
+        {.at = kNL, .from = kLLeft, .to = kNBottom, .arcs = 1, .radius = 50,
+         .label_colour = 3, .colour = 3, .label = "x"},
+        {.at = kNL, .from = kLRight, .to = kNTop, .arcs = 1, .radius = 50,
+         .label_colour = 3, .colour = 3, .label = "50%"},
+        {.at = kNM, .from = kNL, .to = kMLeft, .arcs = 1, .radius = 40,
+         .label_colour = 3, .colour = 3, .label = "y"},
+        {.at = kNM, .from = kMRight, .to = kNL, .arcs = 1, .radius = 40,
+         .label_colour = 3, .colour = 7, .label = "z=50%"},
     };
     draw_marks(kAngles);
     parallel_arrows_on_l_and_m(7, 3);

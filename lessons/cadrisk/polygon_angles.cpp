@@ -9,7 +9,7 @@ namespace lessons {
 
 namespace {
 
-// The part labels stand at XI0, 54 left of the text column.
+// The labels (1), (2) stand at XI0, 54 left of the text column.
 constexpr float kToLabels = -54;
 
 constexpr Piece kPolygonAngleSums[] = {

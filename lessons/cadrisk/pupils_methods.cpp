@@ -55,12 +55,18 @@ using ParallelThroughP = CadriskTriangles::ParallelThroughP;
 // a from n (right of P) to the segment towards l, b from the segment towards
 // m to n; below both lines b runs from n to the segment towards m.
 constexpr ParallelThroughP kTamaoMethod = {
-    between::kNLeft, between::kNRight, between::kP, between::kNRight, between::kOnL, 70,
-    between::kOnM, between::kNRight, 70, "60%", " =60%", "50%", " =50%", "∠x=∠a+∠b だから", "∠x=60%+50%=", "110%",
+    .n_from = between::kNLeft, .n_to = between::kNRight,
+    .p = between::kP, .a_ray1 = between::kNRight, .a_ray2 = between::kOnL, .a_radius = 70,
+    .b_ray1 = between::kOnM, .b_ray2 = between::kNRight, .b_radius = 70,
+    .a_value = "60%", .a_label = " =60%", .b_value = "50%", .b_label = " =50%",
+    .x_is = "∠x=∠a+∠b だから", .x_formula = "∠x=60%+50%=", .x_value = "110%",
 };
 constexpr ParallelThroughP kKonjiMethod = {
-    below::kNLeft, below::kNRight, below::kP, below::kNRight, below::kOnL, 100,
-    below::kNRight, below::kOnM, 50, "70%", " =70%", "30%", " =30%", "∠x=∠a-∠b だから", "∠x=70%-30%=", "40%",
+    .n_from = below::kNLeft, .n_to = below::kNRight,
+    .p = below::kP, .a_ray1 = below::kNRight, .a_ray2 = below::kOnL, .a_radius = 100,
+    .b_ray1 = below::kNRight, .b_ray2 = below::kOnM, .b_radius = 50,
+    .a_value = "70%", .a_label = " =70%", .b_value = "30%", .b_label = " =30%",
+    .x_is = "∠x=∠a-∠b だから", .x_formula = "∠x=70%-30%=", .x_value = "40%",
 };
 
 }  // namespace

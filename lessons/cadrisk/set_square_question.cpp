@@ -108,10 +108,16 @@ void Cadrisk::SET_SQUARE_QUESTION() {
     for (float p : {kKeptLine1Start, kKeptOnGuide}) show_text_at(X_A(p) + 10, Y_A(p) + 10, 5, "△");
     WAIT_ANY_KEY();
     // On the second drawing: the angles above the drawn lines, then below.
-    constexpr Mark kUpper[] = {{kLine1Start, kLine1End, kGuideTop, 0, 50, 5, 3},
-                               {kOnGuide, kLine2End, kGuideTop, 0, 50, 5, 3}};
-    constexpr Mark kLower[] = {{kLine1Start, kOnGuide, kLine1End, 0, 50, 3, 3},
-                               {kOnGuide, kCorner2, kLine2End, 0, 50, 3, 3}};
+    constexpr Mark kUpper[] = {
+        {.at = kLine1Start, .from = kLine1End, .to = kGuideTop, .arcs = 0, .radius = 50,
+         .label_colour = 3, .colour = 5},
+        {.at = kOnGuide, .from = kLine2End, .to = kGuideTop, .arcs = 0, .radius = 50,
+         .label_colour = 3, .colour = 5},
+    };
+    constexpr Mark kLower[] = {
+        {.at = kLine1Start, .from = kOnGuide, .to = kLine1End, .arcs = 0, .radius = 50, .label_colour = 3, .colour = 3},
+        {.at = kOnGuide, .from = kCorner2, .to = kLine2End, .arcs = 0, .radius = 50, .label_colour = 3, .colour = 3},
+    };
     draw_marks(kUpper);
     WAIT_ANY_KEY();
     draw_marks(kLower);

@@ -29,32 +29,32 @@ struct Cadrisk::CutLinesFigure {
 namespace {
 
 constexpr Cadrisk::CutLinesFigure kTransversal = {
-    720,
-    {{cut_lines::kNTop, 4, 10}, {cut_lines::kNBottom, 6, 0}, {cut_lines::kLLeft, 0, 6},
-     {cut_lines::kLRight, 10, 8}, {cut_lines::kMLeft, 0, 3}, {cut_lines::kMRight, 10, 3}},
-    {cut_lines::kLLeft, cut_lines::kLRight},
-    {cut_lines::kMLeft, cut_lines::kMRight},
-    {cut_lines::kNTop, cut_lines::kNBottom},
-    cut_lines::kNL,
-    cut_lines::kNM,
-    true,
-    {"a", "b", "c", "d", "e", "f", "g", "h"},
-    true,
+    .ggx = 720,
+    .points = {{cut_lines::kNTop, 4, 10}, {cut_lines::kNBottom, 6, 0}, {cut_lines::kLLeft, 0, 6},
+               {cut_lines::kLRight, 10, 8}, {cut_lines::kMLeft, 0, 3}, {cut_lines::kMRight, 10, 3}},
+    .l = {cut_lines::kLLeft, cut_lines::kLRight},
+    .m = {cut_lines::kMLeft, cut_lines::kMRight},
+    .n = {cut_lines::kNTop, cut_lines::kNBottom},
+    .at_l = cut_lines::kNL,
+    .at_m = cut_lines::kNM,
+    .n_drawn_first = true,
+    .labels = {"a", "b", "c", "d", "e", "f", "g", "h"},
+    .label_in_arc_colour = true,
 };
 
 // m is upright: its crossing with n comes from the vertical-line case.
 constexpr Cadrisk::CutLinesFigure kQuestion3 = {
-    450,
-    {{question3::kLTop, 4, 10}, {question3::kLBottom, 2, 0}, {question3::kMTop, 7, 10},
-     {question3::kMBottom, 7, 0}, {question3::kNLeft, 0, 4}, {question3::kNRight, 10, 6}},
-    {question3::kLTop, question3::kLBottom},
-    {question3::kMTop, question3::kMBottom},
-    {question3::kNLeft, question3::kNRight},
-    question3::kNL,
-    question3::kNM,
-    false,
-    {"p", "q", "r", "s", "t", "u", "v", "w"},
-    false,
+    .ggx = 450,
+    .points = {{question3::kLTop, 4, 10}, {question3::kLBottom, 2, 0}, {question3::kMTop, 7, 10},
+               {question3::kMBottom, 7, 0}, {question3::kNLeft, 0, 4}, {question3::kNRight, 10, 6}},
+    .l = {question3::kLTop, question3::kLBottom},
+    .m = {question3::kMTop, question3::kMBottom},
+    .n = {question3::kNLeft, question3::kNRight},
+    .at_l = question3::kNL,
+    .at_m = question3::kNM,
+    .n_drawn_first = false,
+    .labels = {"p", "q", "r", "s", "t", "u", "v", "w"},
+    .label_in_arc_colour = false,
 };
 
 }  // namespace

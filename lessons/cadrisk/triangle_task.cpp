@@ -20,8 +20,16 @@ struct CadriskTriangles::TurnedCorner {
 
 namespace {
 
-constexpr CadriskTriangles::TurnedCorner kCornerA = {kA, kMidCA, kB, kC, 3, kD, -14, -48, "D", kD, kMidCA};
-constexpr CadriskTriangles::TurnedCorner kCornerB = {kB, kMidBC, kC, kA, 5, kE, -27, 4, "E", kMidBC, kE};
+constexpr CadriskTriangles::TurnedCorner kCornerA = {
+    .vertex = kA, .midpoint = kMidCA, .ray1 = kB, .ray2 = kC, .fill = 3,
+    .moved = kD, .dx = -14, .dy = -48, .letter = "D",
+    .at_c1 = kD, .at_c2 = kMidCA,
+};
+constexpr CadriskTriangles::TurnedCorner kCornerB = {
+    .vertex = kB, .midpoint = kMidBC, .ray1 = kC, .ray2 = kA, .fill = 5,
+    .moved = kE, .dx = -27, .dy = 4, .letter = "E",
+    .at_c1 = kMidBC, .at_c2 = kE,
+};
 
 }  // namespace
 

@@ -26,10 +26,14 @@ void Cadrisk::DRAW_CROSSING_LINES_FIGURE() {
     segment(kLowerLeft, kUpperRight, 0);
     WAIT_ANY_KEY();
     constexpr Mark kAngles[] = {
-        {kO, kUpperLeft, kLowerLeft, 0, 50, 5, 3, "a"},
-        {kO, kLowerLeft, kLowerRight, 0, 50, 3, 3, "b"},
-        {kO, kLowerRight, kUpperRight, 0, 50, 7, 3, "c"},
-        {kO, kUpperRight, kUpperLeft, 0, 50, 9, 3, "d"},
+        {.at = kO, .from = kUpperLeft, .to = kLowerLeft, .arcs = 0, .radius = 50,
+         .label_colour = 3, .colour = 5, .label = "a"},
+        {.at = kO, .from = kLowerLeft, .to = kLowerRight, .arcs = 0, .radius = 50,
+         .label_colour = 3, .colour = 3, .label = "b"},
+        {.at = kO, .from = kLowerRight, .to = kUpperRight, .arcs = 0, .radius = 50,
+         .label_colour = 3, .colour = 7, .label = "c"},
+        {.at = kO, .from = kUpperRight, .to = kUpperLeft, .arcs = 0, .radius = 50,
+         .label_colour = 3, .colour = 9, .label = "d"},
     };
     draw_marks(kAngles);
 }
@@ -110,8 +114,8 @@ void Cadrisk::VERTICAL_ANGLE_PROPERTY() {
     DRAW_CROSSING_LINES_FIGURE();
     // c in the colour of a, d in the colour of b.
     constexpr Mark kPairs[] = {
-        {kO, kLowerRight, kUpperRight, 0, 50, 5, 3},
-        {kO, kUpperRight, kUpperLeft, 0, 50, 3, 3},
+        {.at = kO, .from = kLowerRight, .to = kUpperRight, .arcs = 0, .radius = 50, .label_colour = 3, .colour = 5},
+        {.at = kO, .from = kUpperRight, .to = kUpperLeft, .arcs = 0, .radius = 50, .label_colour = 3, .colour = 3},
     };
     draw_marks(kPairs);
     XI1 = 36;
@@ -145,8 +149,12 @@ void Cadrisk::DRAW_THREE_LINES_FIGURE() {
     // The marks to find near the centre in colour 3, the given ones and d
     // further out in colour 7.
     constexpr Mark kAngles[] = {
-        {kO, 1, 2, 1, 50, 3, 3, "a"},   {kO, 2, 3, 1, 80, 7, 3, "30%"}, {kO, 3, 4, 1, 50, 3, 3, "b"},
-        {kO, 4, 5, 1, 80, 7, 3, "45%"}, {kO, 5, 6, 1, 50, 3, 3, "c"},   {kO, 6, 1, 1, 80, 7, 3, "d"},
+        {.at = kO, .from = 1, .to = 2, .arcs = 1, .radius = 50, .label_colour = 3, .colour = 3, .label = "a"},
+        {.at = kO, .from = 2, .to = 3, .arcs = 1, .radius = 80, .label_colour = 3, .colour = 7, .label = "30%"},
+        {.at = kO, .from = 3, .to = 4, .arcs = 1, .radius = 50, .label_colour = 3, .colour = 3, .label = "b"},
+        {.at = kO, .from = 4, .to = 5, .arcs = 1, .radius = 80, .label_colour = 3, .colour = 7, .label = "45%"},
+        {.at = kO, .from = 5, .to = 6, .arcs = 1, .radius = 50, .label_colour = 3, .colour = 3, .label = "c"},
+        {.at = kO, .from = 6, .to = 1, .arcs = 1, .radius = 80, .label_colour = 3, .colour = 7, .label = "d"},
     };
     draw_marks(kAngles);
 }

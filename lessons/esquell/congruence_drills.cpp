@@ -31,9 +31,15 @@ struct SideMark {
     float colour, houkou, raise;
 };
 constexpr SideMark kSideMarks[] = {
-    {1, 2, 3, 1, 0},   {2, 3, 3, 1, 0},  {3, 1, 3, 1, 0},    // AB, BC, CA
-    {4, 5, 7, -1, -40}, {5, 6, 7, -1, 0}, {6, 4, 7, -1, -40},  // DE, EF, FD
-    {7, 8, 3, -1, 0},  {8, 9, 3, -1, 0}, {9, 7, 3, -1, 0},   // GH, HI, IG
+    {.from = 1, .to = 2, .colour = 3, .houkou = 1, .raise = 0},    // AB
+    {.from = 2, .to = 3, .colour = 3, .houkou = 1, .raise = 0},    // BC
+    {.from = 3, .to = 1, .colour = 3, .houkou = 1, .raise = 0},    // CA
+    {.from = 4, .to = 5, .colour = 7, .houkou = -1, .raise = -40},  // DE
+    {.from = 5, .to = 6, .colour = 7, .houkou = -1, .raise = 0},    // EF
+    {.from = 6, .to = 4, .colour = 7, .houkou = -1, .raise = -40},  // FD
+    {.from = 7, .to = 8, .colour = 3, .houkou = -1, .raise = 0},    // GH
+    {.from = 8, .to = 9, .colour = 3, .houkou = -1, .raise = 0},    // HI
+    {.from = 9, .to = 7, .colour = 3, .houkou = -1, .raise = 0},    // IG
 };
 
 constexpr int kSssAngles[] = {2, 3};

@@ -87,10 +87,14 @@ struct TwoSidesCase {
 };
 
 constexpr TwoSidesCase kTwoSidesCases[] = {
-    {40, 100, 4, 1, 1, 30, "A", 1, 2, 0},
-    {400, 100, 5, 3, 4, 126, "D", 0, 1, 2},
-    {800, 120, 5, 3, 7, 108, "G", 2, 0, 1},
-    {800, 400, 3, 0, 10, 20, "J", 2, 0, 1},
+    {.ggx = 40, .ggy = 100, .tate = 4, .x0 = 1, .slot = 1, .degrees = 30,
+     .letter = "A", .vertex = 1, .ray1 = 2, .ray2 = 0},
+    {.ggx = 400, .ggy = 100, .tate = 5, .x0 = 3, .slot = 4, .degrees = 126,
+     .letter = "D", .vertex = 0, .ray1 = 1, .ray2 = 2},
+    {.ggx = 800, .ggy = 120, .tate = 5, .x0 = 3, .slot = 7, .degrees = 108,
+     .letter = "G", .vertex = 2, .ray1 = 0, .ray2 = 1},
+    {.ggx = 800, .ggy = 400, .tate = 3, .x0 = 0, .slot = 10, .degrees = 20,
+     .letter = "J", .vertex = 2, .ray1 = 0, .ray2 = 1},
 };
 
 }  // namespace
@@ -189,8 +193,8 @@ struct OneSideCase {
 };
 
 constexpr OneSideCase kOneSideCases[] = {
-    {5, 135, 4, 3, 1, 2},
-    {9, 75, 6, 1, 2, 3},
+    {.ray_b = 5, .degrees_c = 135, .ray_c = 4, .vertex = 3, .ray1 = 1, .ray2 = 2},
+    {.ray_b = 9, .degrees_c = 75, .ray_c = 6, .vertex = 1, .ray1 = 2, .ray2 = 3},
 };
 
 }  // namespace
@@ -238,21 +242,21 @@ struct SummaryRow {
 };
 
 constexpr SummaryRow kSummary[] = {
-    {30, 118, "<三角形の合同条件>", 5},
-    {80, 40, "2つの三角形はつぎのどれかが", 7},
-    {130, 40, "成り立つとき合同である。", 7},
-    {180, 40, "1", 0, true},
-    {180, 0, "3組の辺", 3},
-    {180, 0, "がそれぞれ等しい。", 0},
-    {240, 80, "AB=DE,BC=EF,CA=FD", 0},
-    {310, 40, "2", 0, true},
-    {310, 0, "2組の辺とその間の角", 3},
-    {360, 80, "がそれぞれ等しい。", 0},
-    {420, 80, "AB=DE,BC=EF,∠B=∠E", 0},
-    {490, 40, "3", 0, true},
-    {490, 0, "1組の辺とその両端の角", 3},
-    {540, 80, "がそれぞれ等しい。", 0},
-    {600, 80, "BC=EF,∠B=∠E,∠C=∠F", 0},
+    {.y = 30, .x = 118, .text = "<三角形の合同条件>", .colour = 5},
+    {.y = 80, .x = 40, .text = "2つの三角形はつぎのどれかが", .colour = 7},
+    {.y = 130, .x = 40, .text = "成り立つとき合同である。", .colour = 7},
+    {.y = 180, .x = 40, .text = "1", .colour = 0, .box = true},
+    {.y = 180, .x = 0, .text = "3組の辺", .colour = 3},
+    {.y = 180, .x = 0, .text = "がそれぞれ等しい。", .colour = 0},
+    {.y = 240, .x = 80, .text = "AB=DE,BC=EF,CA=FD", .colour = 0},
+    {.y = 310, .x = 40, .text = "2", .colour = 0, .box = true},
+    {.y = 310, .x = 0, .text = "2組の辺とその間の角", .colour = 3},
+    {.y = 360, .x = 80, .text = "がそれぞれ等しい。", .colour = 0},
+    {.y = 420, .x = 80, .text = "AB=DE,BC=EF,∠B=∠E", .colour = 0},
+    {.y = 490, .x = 40, .text = "3", .colour = 0, .box = true},
+    {.y = 490, .x = 0, .text = "1組の辺とその両端の角", .colour = 3},
+    {.y = 540, .x = 80, .text = "がそれぞれ等しい。", .colour = 0},
+    {.y = 600, .x = 80, .text = "BC=EF,∠B=∠E,∠C=∠F", .colour = 0},
 };
 
 // Slots: bottom pair 1-6, middle 11-16, top 21-26 (A, B, C, D, E, F).

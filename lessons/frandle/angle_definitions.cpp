@@ -91,8 +91,15 @@ struct TableAnswer {
     float colour;
 };
 constexpr TableAnswer kTableAnswers[] = {
-    {2, 1, "2", 3},      {2, 2, "3", 3},      {2, 3, "4", 3},      {2, 4, "5", 3},      {3, 1, "180°*2", 5},
-    {3, 2, "180°*3", 5}, {3, 3, "180°*4", 5}, {3, 4, "180°*5", 5}, {2, 6, "n-2", 5},
+    {.row = 2, .column = 1, .text = "2", .colour = 3},
+    {.row = 2, .column = 2, .text = "3", .colour = 3},
+    {.row = 2, .column = 3, .text = "4", .colour = 3},
+    {.row = 2, .column = 4, .text = "5", .colour = 3},
+    {.row = 3, .column = 1, .text = "180°*2", .colour = 5},
+    {.row = 3, .column = 2, .text = "180°*3", .colour = 5},
+    {.row = 3, .column = 3, .text = "180°*4", .colour = 5},
+    {.row = 3, .column = 4, .text = "180°*5", .colour = 5},
+    {.row = 2, .column = 6, .text = "n-2", .colour = 5},
 };
 
 }  // namespace

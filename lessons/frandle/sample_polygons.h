@@ -24,11 +24,16 @@ inline constexpr float kCentre = 0;
 inline constexpr float kQuadrilateralAngles[] = {160, 225, 315, 70};
 
 inline constexpr SamplePolygon kSamples[] = {
-    {4, 108, false, 280, 0, 0, 2, 3},
-    {5, 516, false, 30, 5, 72, 3, 4},
-    {6, 80, true, 30, 11, 60, 3, 4},
-    {7, 436, false, 0, 20, 360.0f / 7, 4, 5},
-    {8, 80, true, 0, 30, 45, 4, 5},
+    {.n = 4, .ggx = 108, .after_previous = false, .ggy_above = 280,
+     .base = 0, .step = 0, .side1 = 2, .side2 = 3},
+    {.n = 5, .ggx = 516, .after_previous = false, .ggy_above = 30,
+     .base = 5, .step = 72, .side1 = 3, .side2 = 4},
+    {.n = 6, .ggx = 80, .after_previous = true, .ggy_above = 30,
+     .base = 11, .step = 60, .side1 = 3, .side2 = 4},
+    {.n = 7, .ggx = 436, .after_previous = false, .ggy_above = 0,
+     .base = 20, .step = 360.0f / 7, .side1 = 4, .side2 = 5},
+    {.n = 8, .ggx = 80, .after_previous = true, .ggy_above = 0,
+     .base = 30, .step = 45, .side1 = 4, .side2 = 5},
 };
 
 // Polygon k (1 quadrilateral ... 5 octagon): its vertex count and the index
