@@ -45,11 +45,11 @@ void HeadlessPlatform::count_drawing() {
     if (++ops_since_query_ > limits_.ops) {
         stop_runaway("more than " + std::to_string(limits_.ops) + " drawing operations without asking for a key");
     }
-    const auto since = std::chrono::steady_clock::now() - last_query_;
-    if (since > limits_.time) {
-        char seconds[32];
-        std::snprintf(seconds, sizeof seconds, "%.1f s", std::chrono::duration<double>(limits_.time).count());
-        stop_runaway("drawing for more than " + std::string(seconds) + " without asking for a key");
+    if (std::chrono::steady_clock::now() - last_query_ > limits_.time) {
+        const auto ms = limits_.time.count();
+        stop_runaway("drawing for more than " +
+                     (ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms") +
+                     " without asking for a key");
     }
 }
 

@@ -15,10 +15,11 @@
 namespace pf {
 
 // How far a program may go without asking for a key before the run is taken
-// for a loop that never ends.  The fullest screen of the key scripts draws
-// 364 operations between two key queries, so no real screen comes near.
+// for a loop that never ends.  The fullest lesson screens draw under 400
+// operations between two key queries and an equation graph 5,001 dots, so no
+// real screen comes near; a runaway stops within seconds and some 100 MB.
 struct RunawayLimits {
-    std::size_t ops = 100000;
+    std::size_t ops = 200000;
     std::chrono::milliseconds time{20000};
 };
 
