@@ -1,10 +1,11 @@
 // Scripted keys and a fixed clock, for tests and tools.  Nothing is rendered
 // unless a PNG is asked for.  When the script has run out, the next key query
-// ends the program cleanly.
+// ends the program cleanly; a program that draws on without asking for a key
+// is stopped at its limits.
 #pragma once
 
 #include <chrono>
-#include <cstdint>
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <string>
@@ -17,7 +18,8 @@ namespace pf {
 // How far a program may go without asking for a key before the run is taken
 // for a loop that never ends.  The fullest lesson screens draw under 400
 // operations between two key queries and an equation graph 5,001 dots, so no
-// real screen comes near; a runaway stops within seconds and some 100 MB.
+// real screen comes near; a runaway stops within a second, under 100 MB
+// (250 MB in the sanitizer build).
 struct RunawayLimits {
     std::size_t ops = 200000;
     std::chrono::milliseconds time{20000};
