@@ -6,7 +6,8 @@
 // everything drawn since the previous one); when the keys run out it writes
 // the last screen and ends with status 0.  --lists-only writes no PNG (the
 // screen references compare display lists only, and encoding is most of the
-// cost).
+// cost).  A program that goes on drawing without asking for a key is stopped
+// at the headless platform's limits: status 1, the screen named on stderr.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
 
     pf::HeadlessPlatform platform(std::move(keys));
     platform.set_time(time);
+    platform.set_run_name(program + ", key script " + keys_path);
     auto app = lessons::make_program(program, platform);
     if (!app) return usage();
 
@@ -92,7 +94,13 @@ int main(int argc, char** argv) {
         for (const auto& line : platform.take_display_list()) list << line << "\n";
         if (!list) write_failed = true;
     });
-    int status = app->run();
+    int status = 0;
+    try {
+        status = app->run();
+    } catch (const pf::RunawayProgram& e) {
+        std::cerr << "lesson-shots: " << e.message() << "\n";
+        return 1;
+    }
     if (write_failed) {
         std::cerr << "lesson-shots: could not write all screens to " << out_dir << "\n";
         return 1;

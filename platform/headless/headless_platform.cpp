@@ -1,5 +1,6 @@
 #include "platform/headless/headless_platform.h"
 
+#include <cstdio>
 #include <sstream>
 
 #include "platform/failure.h"
@@ -18,20 +19,78 @@ void HeadlessPlatform::type(const std::string& script_text) {
 }
 
 Sjis HeadlessPlatform::inkey() {
+    if (!runaway_.empty()) throw RunawayProgram(runaway_);
     ++queries_;
+    Sjis k;
     // A key is "typed" only once the program has looked and found nothing,
     // so a loop that empties the queue never eats the script.
     if (!polled_empty_) {
         polled_empty_ = true;
-        return {};
+    } else {
+        if (keys_.empty()) run_out();
+        polled_empty_ = false;
+        k = keys_.front();
+        keys_.pop_front();
+        if (on_key_) on_key_(k);
+        ++delivered_;
     }
-    if (keys_.empty()) run_out();
-    polled_empty_ = false;
-    Sjis k = keys_.front();
-    keys_.pop_front();
-    if (on_key_) on_key_(k);
-    ++delivered_;
+    // Counted from here: what the tool does at a key (a PNG) is not the program's.
+    ops_since_query_ = 0;
+    last_query_ = std::chrono::steady_clock::now();
     return k;
+}
+
+void HeadlessPlatform::count_drawing() {
+    if (!runaway_.empty()) throw RunawayProgram(runaway_);
+    if (++ops_since_query_ > limits_.ops) {
+        stop_runaway("more than " + std::to_string(limits_.ops) + " drawing operations without asking for a key");
+    }
+    if (std::chrono::steady_clock::now() - last_query_ > limits_.time) {
+        const auto ms = limits_.time.count();
+        stop_runaway("drawing for more than " +
+                     (ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms") +
+                     " without asking for a key");
+    }
+}
+
+void HeadlessPlatform::stop_runaway(const std::string& why) {
+    // The screen lesson-shots would write next, and the keys taken before it.
+    char screen[32];
+    std::snprintf(screen, sizeof screen, "screen %03zu", delivered_ + 1);
+    runaway_ = (run_name_.empty() ? "" : run_name_ + ", ") + screen + " (after " + std::to_string(delivered_) +
+               (delivered_ == 1 ? " key" : " keys") + "): " + why + "; the run is stopped";
+    throw RunawayProgram(runaway_);
+}
+
+void HeadlessPlatform::draw_line(float x1, float y1, float x2, float y2, int colour) {
+    count_drawing();
+    CanvasPlatform::draw_line(x1, y1, x2, y2, colour);
+}
+
+void HeadlessPlatform::draw_box(float x1, float y1, float x2, float y2, int colour, int fill) {
+    count_drawing();
+    CanvasPlatform::draw_box(x1, y1, x2, y2, colour, fill);
+}
+
+void HeadlessPlatform::draw_circle(float cx, float cy, float r, int colour, float start, float end, bool filled,
+                                   int paint) {
+    count_drawing();
+    CanvasPlatform::draw_circle(cx, cy, r, colour, start, end, filled, paint);
+}
+
+void HeadlessPlatform::draw_polyline(const std::vector<Point>& pts, int colour, bool filled, int fill) {
+    count_drawing();
+    CanvasPlatform::draw_polyline(pts, colour, filled, fill);
+}
+
+void HeadlessPlatform::draw_text(float x, float y, const Sjis& text, int fa, int fb, int colour) {
+    count_drawing();
+    CanvasPlatform::draw_text(x, y, text, fa, fb, colour);
+}
+
+void HeadlessPlatform::clear_screen() {
+    count_drawing();
+    CanvasPlatform::clear_screen();
 }
 
 float HeadlessPlatform::rnd() {

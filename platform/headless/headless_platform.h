@@ -1,8 +1,11 @@
 // Scripted keys and a fixed clock, for tests and tools.  Nothing is rendered
 // unless a PNG is asked for.  When the script has run out, the next key query
-// ends the program cleanly.
+// ends the program cleanly; a program that draws on without asking for a key
+// is stopped at its limits.
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <string>
@@ -11,6 +14,28 @@
 #include "platform/canvas/canvas_platform.h"
 
 namespace pf {
+
+// How far a program may go without asking for a key before the run is taken
+// for a loop that never ends.  The fullest lesson screens draw under 400
+// operations between two key queries and an equation graph 5,001 dots, so no
+// real screen comes near; a runaway stops within a second, under 100 MB
+// (250 MB in the sanitizer build).
+struct RunawayLimits {
+    std::size_t ops = 200000;
+    std::chrono::milliseconds time{20000};
+};
+
+// Thrown when a run goes past its limits.  Neither a Failure nor a
+// std::exception, so the program's error screen never takes it for one of its
+// own failures: it unwinds out of run() to whoever drives the platform.
+class RunawayProgram {
+public:
+    explicit RunawayProgram(std::string message) : message_(std::move(message)) {}
+    const std::string& message() const { return message_; }
+
+private:
+    std::string message_;
+};
 
 class HeadlessPlatform : public CanvasPlatform {
 public:
@@ -30,6 +55,20 @@ public:
     // the script has run out, with an empty key.
     void on_key(std::function<void(const Sjis& key)> f) { on_key_ = std::move(f); }
 
+    // Who is running, for the message when the limits are passed (the
+    // program, and the key script where there is one).
+    void set_run_name(std::string name) { run_name_ = std::move(name); }
+    void set_limits(RunawayLimits limits) { limits_ = limits; }
+
+    // Each draws after counting itself against the limits.
+    void draw_line(float x1, float y1, float x2, float y2, int colour) override;
+    void draw_box(float x1, float y1, float x2, float y2, int colour, int fill) override;
+    void draw_circle(float cx, float cy, float r, int colour, float start, float end, bool filled,
+                     int paint) override;
+    void draw_polyline(const std::vector<Point>& pts, int colour, bool filled, int fill) override;
+    void draw_text(float x, float y, const Sjis& text, int fa, int fb, int colour) override;
+    void clear_screen() override;
+
     Sjis inkey() override;
     std::string time_text() override { return time_; }
     float rnd() override;
@@ -43,6 +82,9 @@ public:
 
 private:
     [[noreturn]] void run_out();
+    // Throws RunawayProgram once the limits are passed, and at every call after.
+    void count_drawing();
+    [[noreturn]] void stop_runaway(const std::string& why);
 
     std::deque<Sjis> keys_;
     std::deque<float> randoms_;
@@ -52,6 +94,11 @@ private:
     std::size_t delivered_ = 0;
     std::size_t queries_ = 0;
     bool ended_ = false;
+    std::string run_name_;
+    RunawayLimits limits_;
+    std::size_t ops_since_query_ = 0;
+    std::chrono::steady_clock::time_point last_query_ = std::chrono::steady_clock::now();
+    std::string runaway_;  // the message, once the limits were passed
 };
 
 // Parses a key script: characters as typed and {Enter}, {Backspace}, {Left},

@@ -175,7 +175,9 @@ Run run_session(const MakeProgram& make, const std::string& key_script, const Ru
     r.platform->set_time(options.time);
     for (float v : options.randoms) r.platform->queue_random(v);
     r.platform->keep_display_list(options.keep_ops);
+    r.platform->set_limits(options.limits);
     r.program = make(*r.platform);
+    r.platform->set_run_name(r.program->traits().title);
     const auto* lessons = dynamic_cast<const lessons::LessonBase*>(r.program.get());
     r.platform->on_key([&r, &options, lessons](const pf::Sjis& key) {
         if (options.keep_ops) r.screens.push_back(r.platform->take_ops());
@@ -188,7 +190,11 @@ Run run_session(const MakeProgram& make, const std::string& key_script, const Ru
         r.key_at_menu.push_back(at_menu);
         if (options.at_key) options.at_key(*r.program);
     });
-    r.status = r.program->run();
+    try {
+        r.status = r.program->run();
+    } catch (const pf::RunawayProgram& e) {
+        ADD_FAILURE() << e.message();
+    }
     r.platform->on_key(nullptr);
     return r;
 }

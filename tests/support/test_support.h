@@ -109,7 +109,8 @@ struct KeyScript {
 // was drawn after the last key.  Each key is known as a menu's (typed into the
 // number field of a main menu or sub-menu) or a lesson's (at its key waits
 // and its own prompts), so a lesson's key waits are counted from the keys it
-// took.
+// took.  A run stopped at the platform's limits fails the test and keeps
+// status -1.
 struct Run {
     std::unique_ptr<pf::HeadlessPlatform> platform;
     std::unique_ptr<fw::Framework> program;
@@ -135,6 +136,9 @@ struct RunOptions {
     bool keep_ops = true;        // false: no display list, screens stay empty
     // Called at each key before it is delivered, with the program.
     std::function<void(fw::Framework&)> at_key;
+    // Past these the run stops and the test fails, naming the program and the
+    // screen: a lesson that never asks for a key cannot hang the suite.
+    pf::RunawayLimits limits;
 };
 
 using MakeProgram = std::function<std::unique_ptr<fw::Framework>(pf::Platform&)>;
