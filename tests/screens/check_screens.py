@@ -38,8 +38,10 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_TIME = "10:20:30"
 # lesson-shots takes well under a second on the longest script (a few tenths
-# under the sanitizers); this only catches a program that never ends.
-TIMEOUT_S = 120
+# under the sanitizers); this only catches a program that never ends.  Above
+# the headless platform's own 20 s stop (its message names the screen) and
+# below CTest's 60 s.
+TIMEOUT_S = 40
 
 LAYOUT_W, LAYOUT_H = 1440, 900
 # One logical unit beyond every reach, for rounding to device pixels and the
