@@ -239,10 +239,9 @@ std::vector<unsigned char> pixels_of(pf::Canvas& c) {
 int Picture::at(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return -1;
     std::uint32_t c = rgb[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
-    // 9 and 15 are both white: the lower number wins, callers know.
     for (int i = 0; i < 16; ++i) {
         const pf::Rgb& p = pf::palette(i);
-        if (c == ((std::uint32_t{p.r} << 16) | (std::uint32_t{p.g} << 8) | p.b)) return i == 9 ? 15 : i;
+        if (c == ((std::uint32_t{p.r} << 16) | (std::uint32_t{p.g} << 8) | p.b)) return i;
     }
     return -1;
 }
