@@ -10,7 +10,7 @@
 #include <map>
 #include <unordered_map>
 
-#include "platform/headless/png_file.h"
+#include "platform/canvas/png_file.h"
 
 namespace pf {
 namespace {
