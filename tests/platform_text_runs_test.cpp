@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/canvas/canvas.h"
+#include "platform/canvas/op_bounds.h"
 #include "platform/canvas/png_file.h"
 #include "support/test_support.h"
 

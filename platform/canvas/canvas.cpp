@@ -10,6 +10,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "platform/canvas/op_bounds.h"
 #include "platform/canvas/png_file.h"
 
 namespace pf {
@@ -47,48 +48,18 @@ double luminance(const Rgb& c) {
     return 0.2126 * ch(c.r) + 0.7152 * ch(c.g) + 0.0722 * ch(c.b);
 }
 
-// Gothic for both spellings of its name and for unknown faces; Liberation
-// Serif stands in for Times New Roman, DejaVu Sans (which has U+2113) for
-// MT Extra.  The extents were judged on rendered calibration screens (a test
-// checks every character case against its advance on pixels): at size 16
-// with factors 3,3 a one-byte character is about 20 units wide in its
-// advance of 27, a two-byte one at 2,3 about 28 in 34, and the degree sign,
-// a full-width glyph drawn at factor 3, stays inside its 12.  The italic
-// letters sit on the Gothic baseline and the script l a little above it.
-constexpr FaceMetrics kGothic{"IPAGothic,IPAPGothic,DejaVu Sans", 0.88f, 1.0f, 0.0f};
-constexpr FaceMetrics kTimes{"Liberation Serif,DejaVu Serif,IPAGothic", 0.55f, 1.0f, 0.2f};
-constexpr FaceMetrics kMtExtra{"DejaVu Sans,IPAGothic", 0.55f, 1.0f, -0.12f};
-
-// How far each face's glyphs reach, in ems of the op's cell (y before the
-// face's dy shift): a one-byte character advances adv1, a two-byte one adv2;
-// the ink starts `left` before the first cell and ends `right` after the
-// last.  Measured on every character the lessons use, bold or not, at the
-// window sizes a test renders (hinting and emboldening reach a pixel
-// further); the italic slant leans right.
-struct GlyphReach {
-    float adv1, adv2, left, right, top, bottom;
-};
-constexpr GlyphReach kGothicReach[2] = {{0.5f, 1, 0, 0.08f, -0.07f, 1.03f}, {0.5f, 1, -0.06f, 0.24f, -0.07f, 1.03f}};
-constexpr GlyphReach kTimesReach[2] = {{1, 1, -0.12f, 0.16f, -0.15f, 1.13f}, {1, 1, -0.24f, 0.28f, -0.15f, 1.13f}};
-constexpr GlyphReach kMtExtraReach[2] = {{1, 1, -0.12f, 0.16f, -0.17f, 1.26f}, {1, 1, -0.24f, 0.28f, -0.17f, 1.26f}};
-// Beyond the reach, for the rounding of glyph images to device pixels.
-constexpr float kGlyphPad = 1;
-// Texts this far above or below the layout are not drawn at all.
-constexpr float kTextTop = -400, kTextBottom = kLogicalHeight + 200;
-
 // The sizes a text run is drawn at: its em in logical units and in device
 // pixels (the size it is shaped at), and the x scale of its glyphs.  False
 // when it draws nothing.
 struct RunScale {
-    float em_h, em_w, em_h_px;
+    TextEm em;
+    float em_h_px;
     double sx;
 };
 bool run_scale(const Op& style, const FaceMetrics& fm, double scale, RunScale& r) {
-    r.em_h = style.font.size * static_cast<float>(style.fb) * fm.kv;
-    r.em_w = style.font.size * static_cast<float>(style.fa) * fm.kh;
-    if (r.em_h <= 0 || r.em_w <= 0) return false;
-    r.em_h_px = static_cast<float>(r.em_h * scale);
-    r.sx = r.em_w / r.em_h;
+    if (!text_em(style, fm, r.em)) return false;
+    r.em_h_px = static_cast<float>(r.em.h * scale);
+    r.sx = r.em.w / r.em.h;
     return true;
 }
 
@@ -161,48 +132,6 @@ double contrast_ratio(int a, int b) {
     double la = luminance(palette(a)), lb = luminance(palette(b));
     if (la < lb) std::swap(la, lb);
     return (la + 0.05) / (lb + 0.05);
-}
-
-const FaceMetrics& face_metrics(const Sjis& face) {
-    static const Sjis times("Times New Roman");
-    static const Sjis mt("MT Extra");
-    if (face == times) return kTimes;
-    if (face == mt) return kMtExtra;
-    return kGothic;
-}
-
-std::string face_text(const Sjis& face, const Sjis& text) {
-    std::string utf8 = text.utf8();
-    if (&face_metrics(face) == &kMtExtra) {
-        std::string out;
-        for (char c : utf8) out += (c == 'l') ? std::string("\xE2\x84\x93") : std::string(1, c);  // U+2113
-        return out;
-    }
-    return utf8;
-}
-
-Rect text_bounds(const Op& op) {
-    const Rect none{op.x1, op.y1, op.x1, op.y1};
-    if (op.text.empty() || op.y1 >= kTextBottom || op.y1 < kTextTop) return none;
-    const FaceMetrics& fm = face_metrics(op.font.face);
-    const float em_h = op.font.size * static_cast<float>(op.fb) * fm.kv;
-    const float em_w = op.font.size * static_cast<float>(op.fa) * fm.kh;
-    if (!(em_h > 0) || !(em_w > 0)) return none;
-    const GlyphReach* table = &fm == &kTimes ? kTimesReach : &fm == &kMtExtra ? kMtExtraReach : kGothicReach;
-    const GlyphReach& g = table[op.font.italic ? 1 : 0];
-    const std::string& b = op.text.bytes();
-    float cells = 0;
-    for (std::size_t i = 0; i < b.size(); ++i) {
-        if (is_lead_byte(static_cast<unsigned char>(b[i])) && i + 1 < b.size()) {
-            cells += g.adv2;
-            ++i;
-        } else {
-            cells += g.adv1;
-        }
-    }
-    const float top = op.y1 + fm.dy * em_h;
-    return {op.x1 + g.left * em_w - kGlyphPad, top + g.top * em_h - kGlyphPad,
-            op.x1 + (cells + g.right) * em_w + kGlyphPad, top + g.bottom * em_h + kGlyphPad};
 }
 
 // Pango shapes each character once per face and device size; what it would
@@ -318,7 +247,7 @@ TextCache::Entry& TextCache::lookup(const Op& op, const FaceMetrics& fm, float e
     // font as they stand; the text goes to UTF-8 only for a new entry.
     std::string key = op.text.bytes();
     key += '\0';
-    key += static_cast<char>(&fm == &kTimes ? 1 : &fm == &kMtExtra ? 2 : 0);
+    key += fm.id;
     key += static_cast<char>((op.font.bold ? 1 : 0) | (op.font.italic ? 2 : 0));
     key.append(reinterpret_cast<const char*>(&em_h_px), sizeof em_h_px);
     if (auto it = entries_.find(key); it != entries_.end()) {
@@ -473,11 +402,6 @@ std::vector<Op>::const_iterator first_new(const std::vector<Op>& ops, std::uint6
                             [](std::uint64_t s, const Op& op) { return s < op.serial; });
 }
 
-// The scene keeps no op wholly outside the layout; neither is one drawn.
-bool inside_layout(const Op& op) {
-    return op.bounds.x1 < kLogicalWidth && op.bounds.x2 > 0 && op.bounds.y1 < kLogicalHeight && op.bounds.y2 > 0;
-}
-
 // Text that can go to the renderer with the text before it: one face, size,
 // factors and colour.
 bool same_run(const Op& a, const Op& b) {
@@ -553,7 +477,7 @@ void Canvas::draw(const Op& op) {
         return;
     }
     begin_layout_clip();
-    if (!inside_layout(op)) {
+    if (!on_layout(op.bounds)) {
         cairo_restore(cr_);
         return;
     }
@@ -694,20 +618,19 @@ void Canvas::draw_text_run(const Op* first, const Op* last) {
     // Shaped at the device size so hinting happens at the pixels shown.
     RunScale rs;
     if (!run_scale(style, fm, scale_, rs)) return;
-    const float em_h = rs.em_h, em_h_px = rs.em_h_px;
+    const float em_h_px = rs.em_h_px;
     const double sx = rs.sx;
     begin_layout_clip();
     cairo_identity_matrix(cr_);
     set_colour(style.colour);
     for (const Op* op = first; op != last; ++op) {
         if (op->text.empty()) continue;
-        // Text below the layout (measuring at y 1800) is never seen.
-        if (op->y1 >= kTextBottom || op->y1 < kTextTop || !inside_layout(*op)) continue;
+        if (!on_layout(op->bounds)) continue;
         bool fresh = false;
         const TextCache::Entry& e = text_->lookup(*op, fm, em_h_px, &fresh);
         if (fresh) missing_glyphs_ += e.unknown;
         double tx = off_x_ + op->x1 * scale_;
-        double ty = off_y_ + (op->y1 + fm.dy * em_h) * scale_;
+        double ty = off_y_ + text_top(*op, fm, rs.em.h) * scale_;
         // Every op is clipped to the device pixels of its bounds; a glyph
         // wholly inside them needs no clip and may join the others.
         const DeviceBox bounds = device_box(op->bounds);

@@ -29,23 +29,6 @@ constexpr int kClearColour = 10;
 // WCAG contrast ratio of two palette colours.
 double contrast_ratio(int a, int b);
 
-// How the programs' face names map onto installed fonts, and how a face's
-// glyphs are scaled so that they fit the fixed advances of the text routines.
-struct FaceMetrics {
-    const char* family;  // fontconfig family list
-    float kh;            // em width = size * fa * kh logical units
-    float kv;            // em height = size * fb * kv logical units
-    float dy;            // extra downward shift, in em heights
-};
-const FaceMetrics& face_metrics(const Sjis& face);
-// The text that is really drawn: "MT Extra" shows its "l" as the script l.
-std::string face_text(const Sjis& face, const Sjis& text);
-// Where a text's glyphs can put ink, in logical units: the glyph cells of its
-// characters at the op's face, size and factors, with what the face's glyphs
-// reach beyond their cells.  A text that draws nothing gives an empty rect
-// at its position.
-Rect text_bounds(const Op& op);
-
 // What text needs, looked up once and kept for every canvas that shares it
 // (the window makes a new canvas on each resize): the glyphs pango shapes for
 // each character at a size, and the cairo fonts that draw them.

@@ -24,6 +24,7 @@ struct FontState {
 struct Rect {
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     bool inside(const Rect& o) const { return x1 >= o.x1 && y1 >= o.y1 && x2 <= o.x2 && y2 <= o.y2; }
+    bool overlaps(const Rect& o) const { return x1 < o.x2 && o.x1 < x2 && y1 < o.y2 && o.y1 < y2; }
 };
 
 struct Op {
@@ -77,12 +78,6 @@ private:
     std::uint64_t serial_ = 0;
     std::uint64_t generation_ = 0;
 };
-
-// Where an operation can paint, in logical units.  The canvas paints an op
-// only on the device pixels its bounds touch, and a box every pixel its
-// bounds touch: an op whose bounds lie inside a later box's is wholly
-// painted over.
-Rect op_bounds(const Op& op);
 
 std::string format_number(float v);
 std::string quote_text(const std::string& utf8);
