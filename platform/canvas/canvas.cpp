@@ -344,6 +344,7 @@ Canvas::Canvas(int width, int height, unsigned char* pixels, int stride, std::sh
     cr_ = cairo_create(surface_);
     if (!text_) text_ = make_text_cache();
     paint_background();
+    dx1_ = 0, dy1_ = 0, dx2_ = width_, dy2_ = height_;  // all of it is new
 }
 
 Canvas::~Canvas() {
@@ -414,12 +415,8 @@ bool same_run(const Op& a, const Op& b) {
 
 Canvas::DirtyRect Canvas::pending_dirty(const Scene& scene) const {
     double x1 = dx1_, y1 = dy1_, x2 = dx2_, y2 = dy2_;
-    if (scene.generation() != rendered_generation_) {
-        x1 = 0, y1 = 0, x2 = width_, y2 = height_;
-    } else {
-        const auto& ops = scene.ops();
-        for (auto it = first_new(ops, rendered_serial_); it != ops.end(); ++it) grow_dirty(*it, x1, y1, x2, y2);
-    }
+    const auto& ops = scene.ops();
+    for (auto it = first_new(ops, rendered_serial_); it != ops.end(); ++it) grow_dirty(*it, x1, y1, x2, y2);
     return whole_pixels(x1, y1, x2, y2);
 }
 
@@ -435,12 +432,6 @@ Canvas::DirtyRect Canvas::whole_pixels(double x1, double y1, double x2, double y
 
 void Canvas::render(const Scene& scene) {
     text_->trim();
-    if (scene.generation() != rendered_generation_) {
-        paint_background();
-        rendered_serial_ = 0;
-        rendered_generation_ = scene.generation();
-        dx1_ = 0, dy1_ = 0, dx2_ = width_, dy2_ = height_;
-    }
     const auto& ops = scene.ops();
     for (auto it = first_new(ops, rendered_serial_); it != ops.end();) {
         grow_dirty(*it, dx1_, dy1_, dx2_, dy2_);

@@ -47,14 +47,12 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
-    // Draws every operation of the scene not drawn yet; starts again from the
-    // background after a reset of the scene.
+    // Draws every operation of the scene not drawn yet.  A canvas draws one
+    // scene: a window of another size makes a new canvas.
     void render(const Scene& scene);
-    // Starts again at the next render (for instance after a resize).
-    void invalidate() { rendered_serial_ = 0; rendered_generation_ = UINT64_MAX; }
     bool write_png(const std::string& path);
     // Device pixels touched since the last take (x, y, w, h); w is 0 when
-    // nothing was drawn.  After a restart the whole surface.
+    // nothing was drawn.  At first the whole surface.
     struct DirtyRect {
         int x = 0, y = 0, w = 0, h = 0;
     };
@@ -102,7 +100,6 @@ private:
     cairo_t* cr_ = nullptr;
     std::shared_ptr<TextCache> text_;
     std::uint64_t rendered_serial_ = 0;
-    std::uint64_t rendered_generation_ = UINT64_MAX;
     int missing_glyphs_ = 0;
     bool clip_to_bounds_ = true;
     double dx1_ = 1e30, dy1_ = 1e30, dx2_ = -1e30, dy2_ = -1e30;

@@ -158,9 +158,4 @@ bool Scene::repeats_last(const Op& op) const {
     return same_geometry(last, op) && last.colour == op.colour && last.fill == op.fill;
 }
 
-void Scene::reset() {
-    ops_.clear();
-    ++generation_;
-}
-
 }  // namespace pf
