@@ -12,6 +12,7 @@
 
 #include "platform/canvas/op_bounds.h"
 #include "platform/canvas/png_file.h"
+#include "platform/check.h"
 
 namespace pf {
 namespace {
@@ -397,8 +398,10 @@ void Canvas::grow_dirty(const Op& op, double& x1, double& y1, double& x2, double
 
 namespace {
 
-// The first op not drawn yet (ops are in serial order).
+// The first op not drawn yet.
 std::vector<Op>::const_iterator first_new(const std::vector<Op>& ops, std::uint64_t rendered) {
+    PF_CHECK(std::is_sorted(ops.begin(), ops.end(), [](const Op& a, const Op& b) { return a.serial < b.serial; }),
+             "the scene's ops are in serial order");
     return std::upper_bound(ops.begin(), ops.end(), rendered,
                             [](std::uint64_t s, const Op& op) { return s < op.serial; });
 }
@@ -431,6 +434,8 @@ Canvas::DirtyRect Canvas::whole_pixels(double x1, double y1, double x2, double y
 }
 
 void Canvas::render(const Scene& scene) {
+    PF_CHECK(rendered_serial_ <= scene.last_serial(), "a canvas draws one scene");
+    PF_CHECK(batch_.empty(), "no glyph waits when the text cache may start afresh");
     text_->trim();
     const auto& ops = scene.ops();
     for (auto it = first_new(ops, rendered_serial_); it != ops.end();) {
@@ -467,11 +472,8 @@ void Canvas::draw(const Op& op) {
         draw_text_run(&op, &op + 1);
         return;
     }
+    PF_CHECK(on_layout(op.bounds), "the scene keeps only ops on the layout");
     begin_layout_clip();
-    if (!on_layout(op.bounds)) {
-        cairo_restore(cr_);
-        return;
-    }
     // Nor does an op reach past the device pixels its bounds touch, so a box
     // over its bounds paints it over wholly at any size (the scene relies
     // on that to drop it).
@@ -615,8 +617,9 @@ void Canvas::draw_text_run(const Op* first, const Op* last) {
     cairo_identity_matrix(cr_);
     set_colour(style.colour);
     for (const Op* op = first; op != last; ++op) {
+        PF_CHECK(op == first || same_run(*first, *op), "a text run is of one style");
+        PF_CHECK(on_layout(op->bounds), "the scene keeps only ops on the layout");
         if (op->text.empty()) continue;
-        if (!on_layout(op->bounds)) continue;
         bool fresh = false;
         const TextCache::Entry& e = text_->lookup(*op, fm, em_h_px, &fresh);
         if (fresh) missing_glyphs_ += e.unknown;
@@ -665,6 +668,7 @@ void Canvas::draw_text_run(const Op* first, const Op* last) {
             int gx = static_cast<int>(std::floor(x)), gy = static_cast<int>(std::floor(y));
             Placed p{sf, g.index, x, y, gx + b.x1, gy + b.y1, gx + 1 + b.x2, gy + 1 + b.y2};
             if (clipped && (p.x1 < bounds.x1 || p.y1 < bounds.y1 || p.x2 > bounds.x2 || p.y2 > bounds.y2)) fits = false;
+            PF_CHECK(n < std::size(placed), "no more glyphs placed than room for");
             placed[n++] = p;
         }
         if (!fits) {

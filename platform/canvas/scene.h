@@ -56,8 +56,9 @@ struct Op {
 
 class Scene {
 public:
-    // Adds an operation and returns it (with its serial number and bounds).
-    // One that lies wholly outside the layout is not kept.
+    // Adds an operation and returns it (with its serial number and bounds),
+    // good until the next add.  One that lies wholly outside the layout is
+    // not kept.
     const Op& add(Op op);
     // True when op is a disc exactly like the last op: drawing it again
     // changes no pixel (the cursor dot between two blinks).
