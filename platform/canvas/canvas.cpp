@@ -472,11 +472,25 @@ void Canvas::draw(const Op& op) {
         draw_text_run(&op, &op + 1);
         return;
     }
+    if (op.kind == Op::Kind::Clear) {
+        paint_background(kClearColour);
+        return;
+    }
+    const DeviceBox bounds = begin_shape(op);
+    switch (op.kind) {
+        case Op::Kind::Line: draw_line(op); break;
+        case Op::Kind::Box: draw_box(op, bounds); break;
+        case Op::Kind::Circle: draw_circle(op); break;
+        case Op::Kind::Polyline: draw_polyline(op); break;
+        case Op::Kind::Text:
+        case Op::Kind::Clear: break;
+    }
+    cairo_restore(cr_);
+}
+
+Canvas::DeviceBox Canvas::begin_shape(const Op& op) {
     PF_CHECK(on_layout(op.bounds), "the scene keeps only ops on the layout");
     begin_layout_clip();
-    // Nor does an op reach past the device pixels its bounds touch, so a box
-    // over its bounds paints it over wholly at any size (the scene relies
-    // on that to drop it).
     const DeviceBox bounds = device_box(op.bounds);
     if (clip_to_bounds_ && bounds.valid) {
         cairo_save(cr_);
@@ -488,103 +502,94 @@ void Canvas::draw(const Op& op) {
     cairo_set_line_width(cr_, std::max(op.width, 1));
     cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
-    switch (op.kind) {
-        case Op::Kind::Line:
-            set_colour(op.colour);
-            cairo_move_to(cr_, op.x1, op.y1);
-            cairo_line_to(cr_, op.x2, op.y2);
-            cairo_stroke(cr_);
-            break;
-        case Op::Kind::Box: {
-            // Every device pixel the box's bounds touch, in its border
-            // colour; the inside (half the pen in from the corners) in the
-            // fill.  Upright and in whole pixels, a box paints out wholly
-            // whatever lies inside its bounds.
-            cairo_identity_matrix(cr_);
-            if (bounds.valid) {
-                cairo_rectangle(cr_, bounds.x1, bounds.y1, bounds.x2 - bounds.x1, bounds.y2 - bounds.y1);
-                set_colour(op.colour);
-                cairo_fill(cr_);
-            }
-            // The pixels whose centres lie inside, a centre on the edge
-            // counting as outside at the start and inside at the end.
-            const float h = static_cast<float>(std::max(op.width, 1)) / 2;
-            auto edge = [](double v) { return std::ceil(v - 0.5); };
-            const double ix1 = edge(off_x_ + (std::min(op.x1, op.x2) + h) * scale_);
-            const double iy1 = edge(off_y_ + (std::min(op.y1, op.y2) + h) * scale_);
-            const double ix2 = edge(off_x_ + (std::max(op.x1, op.x2) - h) * scale_);
-            const double iy2 = edge(off_y_ + (std::max(op.y1, op.y2) - h) * scale_);
-            if (op.fill != Platform::kNoFill && ix2 > ix1 && iy2 > iy1) {
-                cairo_rectangle(cr_, ix1, iy1, ix2 - ix1, iy2 - iy1);
-                set_colour(op.fill);
-                cairo_fill(cr_);
-            }
-            break;
-        }
-        case Op::Kind::Circle: {
-            double r = std::fabs(op.r);
-            bool whole = op.start == 0 && op.end == 0;
-            double a0 = 2 * M_PI * op.start;
-            double a1 = 2 * M_PI * op.end;
-            if (whole) {
-                a0 = 0;
-                a1 = 2 * M_PI;
-            } else if (a1 < a0) {
-                a1 += 2 * M_PI;  // passes from 1 to 0
-            }
-            if (op.filled && whole) {
-                // A disc is filled, not stroked: the edge as wide as the pen
-                // around it, the paint inside the edge.  (A closed circle
-                // narrower than the pen strokes with a hole in the middle:
-                // a dot of a dotted line came out as a ring.)
-                const double half = std::max(op.width, 1) / 2.0;
-                cairo_arc(cr_, op.x1, op.y1, r + half, 0, 2 * M_PI);
-                set_colour(op.colour);
-                cairo_fill(cr_);
-                if (op.fill != Platform::kNoFill && op.fill != op.colour && r > half) {
-                    cairo_arc(cr_, op.x1, op.y1, r - half, 0, 2 * M_PI);
-                    set_colour(op.fill);
-                    cairo_fill(cr_);
-                }
-            } else if (op.filled) {
-                // The outline is stroked as an open path from the centre and
-                // back, which stays solid where the sector is narrower than
-                // the pen; a closed one would leave a hole there.
-                cairo_move_to(cr_, op.x1, op.y1);
-                cairo_arc(cr_, op.x1, op.y1, r, a0, a1);
-                cairo_line_to(cr_, op.x1, op.y1);
-                set_colour(op.fill == Platform::kNoFill ? op.colour : op.fill);
-                cairo_fill_preserve(cr_);
-                set_colour(op.colour);
-                cairo_stroke(cr_);
-            } else {
-                cairo_new_sub_path(cr_);
-                cairo_arc(cr_, op.x1, op.y1, r, a0, a1);
-                set_colour(op.colour);
-                cairo_stroke(cr_);
-            }
-            break;
-        }
-        case Op::Kind::Polyline:
-            if (op.pts.empty()) break;
-            cairo_move_to(cr_, op.pts[0].x, op.pts[0].y);
-            for (std::size_t i = 1; i < op.pts.size(); ++i) cairo_line_to(cr_, op.pts[i].x, op.pts[i].y);
-            if (op.filled) {
-                cairo_close_path(cr_);
-                set_colour(op.fill == Platform::kNoFill ? op.colour : op.fill);
-                cairo_fill_preserve(cr_);
-            }
-            set_colour(op.colour);
-            cairo_stroke(cr_);
-            break;
-        case Op::Kind::Text:
-            break;
-        case Op::Kind::Clear:
-            cairo_restore(cr_);
-            paint_background(kClearColour);
-            return;
+    return bounds;
+}
+
+void Canvas::draw_line(const Op& op) {
+    set_colour(op.colour);
+    cairo_move_to(cr_, op.x1, op.y1);
+    cairo_line_to(cr_, op.x2, op.y2);
+    cairo_stroke(cr_);
+}
+
+void Canvas::draw_box(const Op& op, const DeviceBox& bounds) {
+    // Every device pixel its bounds touch in the border colour (op_bounds.h
+    // says why), the inside (half the pen in from the corners) in the fill.
+    cairo_identity_matrix(cr_);
+    if (bounds.valid) {
+        cairo_rectangle(cr_, bounds.x1, bounds.y1, bounds.x2 - bounds.x1, bounds.y2 - bounds.y1);
+        set_colour(op.colour);
+        cairo_fill(cr_);
     }
-    cairo_restore(cr_);
+    if (op.fill == Platform::kNoFill) return;
+    // The pixels whose centres lie inside, a centre on the edge counting as
+    // outside at the start and inside at the end.
+    const float h = half_pen(op);
+    auto edge = [](double v) { return std::ceil(v - 0.5); };
+    const double ix1 = edge(off_x_ + (std::min(op.x1, op.x2) + h) * scale_);
+    const double iy1 = edge(off_y_ + (std::min(op.y1, op.y2) + h) * scale_);
+    const double ix2 = edge(off_x_ + (std::max(op.x1, op.x2) - h) * scale_);
+    const double iy2 = edge(off_y_ + (std::max(op.y1, op.y2) - h) * scale_);
+    if (ix2 > ix1 && iy2 > iy1) {
+        cairo_rectangle(cr_, ix1, iy1, ix2 - ix1, iy2 - iy1);
+        set_colour(op.fill);
+        cairo_fill(cr_);
+    }
+}
+
+void Canvas::draw_circle(const Op& op) {
+    const double r = std::fabs(op.r);
+    const bool whole = op.start == 0 && op.end == 0;
+    if (op.filled && whole) {
+        // A disc is filled, not stroked: the edge as wide as the pen around
+        // it, the paint inside the edge.  (A closed circle narrower than the
+        // pen strokes with a hole in the middle: a dot of a dotted line came
+        // out as a ring.)
+        const double half = half_pen(op);
+        cairo_arc(cr_, op.x1, op.y1, r + half, 0, 2 * M_PI);
+        set_colour(op.colour);
+        cairo_fill(cr_);
+        if (op.fill != Platform::kNoFill && op.fill != op.colour && r > half) {
+            cairo_arc(cr_, op.x1, op.y1, r - half, 0, 2 * M_PI);
+            set_colour(op.fill);
+            cairo_fill(cr_);
+        }
+        return;
+    }
+    double a0 = 0, a1 = 2 * M_PI;
+    if (!whole) {
+        a0 = 2 * M_PI * op.start;
+        a1 = 2 * M_PI * op.end;
+        if (a1 < a0) a1 += 2 * M_PI;  // passes from 1 to 0
+    }
+    if (op.filled) {
+        // The outline is stroked as an open path from the centre and back,
+        // which stays solid where the sector is narrower than the pen; a
+        // closed one would leave a hole there.
+        cairo_move_to(cr_, op.x1, op.y1);
+        cairo_arc(cr_, op.x1, op.y1, r, a0, a1);
+        cairo_line_to(cr_, op.x1, op.y1);
+        set_colour(op.fill == Platform::kNoFill ? op.colour : op.fill);
+        cairo_fill_preserve(cr_);
+    } else {
+        cairo_new_sub_path(cr_);
+        cairo_arc(cr_, op.x1, op.y1, r, a0, a1);
+    }
+    set_colour(op.colour);
+    cairo_stroke(cr_);
+}
+
+void Canvas::draw_polyline(const Op& op) {
+    if (op.pts.empty()) return;
+    cairo_move_to(cr_, op.pts[0].x, op.pts[0].y);
+    for (std::size_t i = 1; i < op.pts.size(); ++i) cairo_line_to(cr_, op.pts[i].x, op.pts[i].y);
+    if (op.filled) {
+        cairo_close_path(cr_);
+        set_colour(op.fill == Platform::kNoFill ? op.colour : op.fill);
+        cairo_fill_preserve(cr_);
+    }
+    set_colour(op.colour);
+    cairo_stroke(cr_);
 }
 
 void Canvas::redraw_region(const std::vector<Op>& ops, std::size_t last) {

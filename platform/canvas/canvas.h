@@ -82,7 +82,16 @@ private:
     };
     DeviceBox device_box(const Rect& r) const;
     void paint_background(int colour = 15);
+    // One op, by its kind.
     void draw(const Op& op);
+    // Starts a shape: in logical units, clipped to the layout and to the
+    // device pixels of its bounds (op_bounds.h), with the pen's width and
+    // round caps and joins.  The caller restores.  Gives the bounds' pixels.
+    DeviceBox begin_shape(const Op& op);
+    void draw_line(const Op& op);
+    void draw_box(const Op& op, const DeviceBox& bounds);
+    void draw_circle(const Op& op);
+    void draw_polyline(const Op& op);
     // Paints the region of ops[last] afresh from the background, with every
     // op up to it that reaches into the region.
     void redraw_region(const std::vector<Op>& ops, std::size_t last);
