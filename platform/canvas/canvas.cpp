@@ -556,12 +556,7 @@ void Canvas::draw_circle(const Op& op) {
         }
         return;
     }
-    double a0 = 0, a1 = 2 * M_PI;
-    if (!whole) {
-        a0 = 2 * M_PI * op.start;
-        a1 = 2 * M_PI * op.end;
-        if (a1 < a0) a1 += 2 * M_PI;  // passes from 1 to 0
-    }
+    const auto [a0, a1] = arc_span(op);
     if (op.filled) {
         // The outline is stroked as an open path from the centre and back,
         // which stays solid where the sector is narrower than the pen; a

@@ -29,17 +29,14 @@ constexpr float kGlyphPad = 1;
 // Texts this far above or below the layout are not drawn at all.
 constexpr float kTextTop = -400, kTextBottom = kLogicalHeight + 200;
 
-// The circle, arc or sector as the canvas strokes it: the arc from start to
-// end clockwise (a whole turn when both are 0), a filled sector also to the
-// centre.
+// The circle, arc or sector as the canvas strokes it; a filled sector also
+// reaches the centre.
 Rect arc_bounds(const Op& op, float h) {
     const double r = std::fabs(op.r);
     const double cx = op.x1, cy = op.y1;
     const bool whole = op.start == 0 && op.end == 0;
     if (whole) return {float(cx - r) - h, float(cy - r) - h, float(cx + r) + h, float(cy + r) + h};
-    const double a0 = 2 * M_PI * op.start;
-    double a1 = 2 * M_PI * op.end;
-    if (a1 < a0) a1 += 2 * M_PI;
+    const auto [a0, a1] = arc_span(op);
     double x1 = cx + r * std::cos(a0), x2 = x1, y1 = cy + r * std::sin(a0), y2 = y1;
     auto take = [&](double x, double y) {
         x1 = std::min(x1, x), x2 = std::max(x2, x), y1 = std::min(y1, y), y2 = std::max(y2, y);
@@ -108,6 +105,14 @@ bool text_em(const Op& op, const FaceMetrics& fm, TextEm& em) {
 }
 
 float text_top(const Op& op, const FaceMetrics& fm, float em_h) { return op.y1 + fm.dy * em_h; }
+
+ArcSpan arc_span(const Op& op) {
+    if (op.start == 0 && op.end == 0) return {0, 2 * M_PI};
+    const double a0 = 2 * M_PI * op.start;
+    double a1 = 2 * M_PI * op.end;
+    if (a1 < a0) a1 += 2 * M_PI;  // passes from 1 to 0
+    return {a0, a1};
+}
 
 float half_pen(const Op& op) { return static_cast<float>(std::max(op.width, 1)) / 2; }
 

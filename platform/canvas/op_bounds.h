@@ -38,6 +38,13 @@ bool text_em(const Op& op, const FaceMetrics& fm, TextEm& em);
 // The top of a text's glyph cells: its position moved down by the face's dy.
 float text_top(const Op& op, const FaceMetrics& fm, float em_h);
 
+// The angles a circle op spans, in radians: from start to end clockwise on
+// the screen, a whole turn when both are 0.
+struct ArcSpan {
+    double a0, a1;
+};
+ArcSpan arc_span(const Op& op);
+
 // Strokes have round caps and joins: they reach half the pen beyond every
 // point.
 float half_pen(const Op& op);
