@@ -251,6 +251,44 @@ TEST(PlatformText, EveryCharacterTheLessonsUseHasAGlyph) {
     EXPECT_EQ(p.missing_glyphs(), 0);
 }
 
+// What the window sends to the display: a new canvas (the first frame, or
+// the first after a resize) all of its surface, then only what was drawn.
+TEST(PlatformCanvasDirty, ANewCanvasIsShownWhollyThenOnlyWhatIsDrawn) {
+    constexpr int kW = 1000, kH = 700;  // letterboxed: 37.5 pixels above and below
+    const pf::Canvas::DirtyRect whole{0, 0, kW, kH};
+    auto same = [](const pf::Canvas::DirtyRect& a, const pf::Canvas::DirtyRect& b) {
+        return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+    };
+    pf::Scene scene;
+    pf::Canvas canvas(kW, kH);
+    EXPECT_TRUE(same(canvas.pending_dirty(scene), whole));
+    canvas.render(scene);
+    EXPECT_TRUE(same(canvas.take_dirty(), whole));
+    EXPECT_EQ(canvas.pending_dirty(scene).w, 0) << "nothing new";
+    EXPECT_EQ(canvas.take_dirty().w, 0);
+
+    pf::Op line;
+    line.kind = pf::Op::Kind::Line;
+    line.x1 = 100, line.y1 = 100, line.x2 = 200, line.y2 = 100;
+    const pf::Op& added = scene.add(line);
+    const double k = 1000.0 / 1440;
+    const pf::Canvas::DirtyRect d = canvas.pending_dirty(scene);
+    EXPECT_LE(d.x, added.bounds.x1 * k);
+    EXPECT_GE(d.x + d.w, added.bounds.x2 * k);
+    EXPECT_LE(d.y, 37.5 + added.bounds.y1 * k);
+    EXPECT_GE(d.y + d.h, 37.5 + added.bounds.y2 * k);
+    EXPECT_LT(d.w, 90);
+    EXPECT_LT(d.h, 10);
+    canvas.render(scene);
+    EXPECT_TRUE(same(canvas.take_dirty(), d));
+
+    // Made for a scene that already holds ops, as after a resize.
+    pf::Canvas resized(kW / 2, kH / 2);
+    EXPECT_TRUE(same(resized.pending_dirty(scene), {0, 0, kW / 2, kH / 2}));
+    resized.render(scene);
+    EXPECT_TRUE(same(resized.take_dirty(), {0, 0, kW / 2, kH / 2}));
+}
+
 TEST(PlatformPalette, EveryTextColourIsLegibleOnItsSurface) {
     struct Pair {
         int text, surface;

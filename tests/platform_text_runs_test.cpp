@@ -13,7 +13,8 @@
 #include <vector>
 
 #include "platform/canvas/canvas.h"
-#include "platform/headless/png_file.h"
+#include "platform/canvas/op_bounds.h"
+#include "platform/canvas/png_file.h"
 #include "support/test_support.h"
 
 namespace {

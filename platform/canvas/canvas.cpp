@@ -10,7 +10,9 @@
 #include <map>
 #include <unordered_map>
 
-#include "platform/headless/png_file.h"
+#include "platform/canvas/op_bounds.h"
+#include "platform/canvas/png_file.h"
+#include "platform/check.h"
 
 namespace pf {
 namespace {
@@ -47,48 +49,18 @@ double luminance(const Rgb& c) {
     return 0.2126 * ch(c.r) + 0.7152 * ch(c.g) + 0.0722 * ch(c.b);
 }
 
-// Gothic for both spellings of its name and for unknown faces; Liberation
-// Serif stands in for Times New Roman, DejaVu Sans (which has U+2113) for
-// MT Extra.  The extents were judged on rendered calibration screens (a test
-// checks every character case against its advance on pixels): at size 16
-// with factors 3,3 a one-byte character is about 20 units wide in its
-// advance of 27, a two-byte one at 2,3 about 28 in 34, and the degree sign,
-// a full-width glyph drawn at factor 3, stays inside its 12.  The italic
-// letters sit on the Gothic baseline and the script l a little above it.
-constexpr FaceMetrics kGothic{"IPAGothic,IPAPGothic,DejaVu Sans", 0.88f, 1.0f, 0.0f};
-constexpr FaceMetrics kTimes{"Liberation Serif,DejaVu Serif,IPAGothic", 0.55f, 1.0f, 0.2f};
-constexpr FaceMetrics kMtExtra{"DejaVu Sans,IPAGothic", 0.55f, 1.0f, -0.12f};
-
-// How far each face's glyphs reach, in ems of the op's cell (y before the
-// face's dy shift): a one-byte character advances adv1, a two-byte one adv2;
-// the ink starts `left` before the first cell and ends `right` after the
-// last.  Measured on every character the lessons use, bold or not, at the
-// window sizes a test renders (hinting and emboldening reach a pixel
-// further); the italic slant leans right.
-struct GlyphReach {
-    float adv1, adv2, left, right, top, bottom;
-};
-constexpr GlyphReach kGothicReach[2] = {{0.5f, 1, 0, 0.08f, -0.07f, 1.03f}, {0.5f, 1, -0.06f, 0.24f, -0.07f, 1.03f}};
-constexpr GlyphReach kTimesReach[2] = {{1, 1, -0.12f, 0.16f, -0.15f, 1.13f}, {1, 1, -0.24f, 0.28f, -0.15f, 1.13f}};
-constexpr GlyphReach kMtExtraReach[2] = {{1, 1, -0.12f, 0.16f, -0.17f, 1.26f}, {1, 1, -0.24f, 0.28f, -0.17f, 1.26f}};
-// Beyond the reach, for the rounding of glyph images to device pixels.
-constexpr float kGlyphPad = 1;
-// Texts this far above or below the layout are not drawn at all.
-constexpr float kTextTop = -400, kTextBottom = kLogicalHeight + 200;
-
 // The sizes a text run is drawn at: its em in logical units and in device
 // pixels (the size it is shaped at), and the x scale of its glyphs.  False
 // when it draws nothing.
 struct RunScale {
-    float em_h, em_w, em_h_px;
+    TextEm em;
+    float em_h_px;
     double sx;
 };
 bool run_scale(const Op& style, const FaceMetrics& fm, double scale, RunScale& r) {
-    r.em_h = style.font.size * static_cast<float>(style.fb) * fm.kv;
-    r.em_w = style.font.size * static_cast<float>(style.fa) * fm.kh;
-    if (r.em_h <= 0 || r.em_w <= 0) return false;
-    r.em_h_px = static_cast<float>(r.em_h * scale);
-    r.sx = r.em_w / r.em_h;
+    if (!text_em(style, fm, r.em)) return false;
+    r.em_h_px = static_cast<float>(r.em.h * scale);
+    r.sx = r.em.w / r.em.h;
     return true;
 }
 
@@ -161,48 +133,6 @@ double contrast_ratio(int a, int b) {
     double la = luminance(palette(a)), lb = luminance(palette(b));
     if (la < lb) std::swap(la, lb);
     return (la + 0.05) / (lb + 0.05);
-}
-
-const FaceMetrics& face_metrics(const Sjis& face) {
-    static const Sjis times("Times New Roman");
-    static const Sjis mt("MT Extra");
-    if (face == times) return kTimes;
-    if (face == mt) return kMtExtra;
-    return kGothic;
-}
-
-std::string face_text(const Sjis& face, const Sjis& text) {
-    std::string utf8 = text.utf8();
-    if (&face_metrics(face) == &kMtExtra) {
-        std::string out;
-        for (char c : utf8) out += (c == 'l') ? std::string("\xE2\x84\x93") : std::string(1, c);  // U+2113
-        return out;
-    }
-    return utf8;
-}
-
-Rect text_bounds(const Op& op) {
-    const Rect none{op.x1, op.y1, op.x1, op.y1};
-    if (op.text.empty() || op.y1 >= kTextBottom || op.y1 < kTextTop) return none;
-    const FaceMetrics& fm = face_metrics(op.font.face);
-    const float em_h = op.font.size * static_cast<float>(op.fb) * fm.kv;
-    const float em_w = op.font.size * static_cast<float>(op.fa) * fm.kh;
-    if (!(em_h > 0) || !(em_w > 0)) return none;
-    const GlyphReach* table = &fm == &kTimes ? kTimesReach : &fm == &kMtExtra ? kMtExtraReach : kGothicReach;
-    const GlyphReach& g = table[op.font.italic ? 1 : 0];
-    const std::string& b = op.text.bytes();
-    float cells = 0;
-    for (std::size_t i = 0; i < b.size(); ++i) {
-        if (is_lead_byte(static_cast<unsigned char>(b[i])) && i + 1 < b.size()) {
-            cells += g.adv2;
-            ++i;
-        } else {
-            cells += g.adv1;
-        }
-    }
-    const float top = op.y1 + fm.dy * em_h;
-    return {op.x1 + g.left * em_w - kGlyphPad, top + g.top * em_h - kGlyphPad,
-            op.x1 + (cells + g.right) * em_w + kGlyphPad, top + g.bottom * em_h + kGlyphPad};
 }
 
 // Pango shapes each character once per face and device size; what it would
@@ -318,7 +248,7 @@ TextCache::Entry& TextCache::lookup(const Op& op, const FaceMetrics& fm, float e
     // font as they stand; the text goes to UTF-8 only for a new entry.
     std::string key = op.text.bytes();
     key += '\0';
-    key += static_cast<char>(&fm == &kTimes ? 1 : &fm == &kMtExtra ? 2 : 0);
+    key += fm.id;
     key += static_cast<char>((op.font.bold ? 1 : 0) | (op.font.italic ? 2 : 0));
     key.append(reinterpret_cast<const char*>(&em_h_px), sizeof em_h_px);
     if (auto it = entries_.find(key); it != entries_.end()) {
@@ -415,6 +345,7 @@ Canvas::Canvas(int width, int height, unsigned char* pixels, int stride, std::sh
     cr_ = cairo_create(surface_);
     if (!text_) text_ = make_text_cache();
     paint_background();
+    dx1_ = 0, dy1_ = 0, dx2_ = width_, dy2_ = height_;  // all of it is new
 }
 
 Canvas::~Canvas() {
@@ -467,15 +398,12 @@ void Canvas::grow_dirty(const Op& op, double& x1, double& y1, double& x2, double
 
 namespace {
 
-// The first op not drawn yet (ops are in serial order).
+// The first op not drawn yet.
 std::vector<Op>::const_iterator first_new(const std::vector<Op>& ops, std::uint64_t rendered) {
+    PF_CHECK(std::is_sorted(ops.begin(), ops.end(), [](const Op& a, const Op& b) { return a.serial < b.serial; }),
+             "the scene's ops are in serial order");
     return std::upper_bound(ops.begin(), ops.end(), rendered,
                             [](std::uint64_t s, const Op& op) { return s < op.serial; });
-}
-
-// The scene keeps no op wholly outside the layout; neither is one drawn.
-bool inside_layout(const Op& op) {
-    return op.bounds.x1 < kLogicalWidth && op.bounds.x2 > 0 && op.bounds.y1 < kLogicalHeight && op.bounds.y2 > 0;
 }
 
 // Text that can go to the renderer with the text before it: one face, size,
@@ -490,12 +418,8 @@ bool same_run(const Op& a, const Op& b) {
 
 Canvas::DirtyRect Canvas::pending_dirty(const Scene& scene) const {
     double x1 = dx1_, y1 = dy1_, x2 = dx2_, y2 = dy2_;
-    if (scene.generation() != rendered_generation_) {
-        x1 = 0, y1 = 0, x2 = width_, y2 = height_;
-    } else {
-        const auto& ops = scene.ops();
-        for (auto it = first_new(ops, rendered_serial_); it != ops.end(); ++it) grow_dirty(*it, x1, y1, x2, y2);
-    }
+    const auto& ops = scene.ops();
+    for (auto it = first_new(ops, rendered_serial_); it != ops.end(); ++it) grow_dirty(*it, x1, y1, x2, y2);
     return whole_pixels(x1, y1, x2, y2);
 }
 
@@ -510,13 +434,9 @@ Canvas::DirtyRect Canvas::whole_pixels(double x1, double y1, double x2, double y
 }
 
 void Canvas::render(const Scene& scene) {
+    PF_CHECK(rendered_serial_ <= scene.last_serial(), "a canvas draws one scene");
+    PF_CHECK(batch_.empty(), "no glyph waits when the text cache may start afresh");
     text_->trim();
-    if (scene.generation() != rendered_generation_) {
-        paint_background();
-        rendered_serial_ = 0;
-        rendered_generation_ = scene.generation();
-        dx1_ = 0, dy1_ = 0, dx2_ = width_, dy2_ = height_;
-    }
     const auto& ops = scene.ops();
     for (auto it = first_new(ops, rendered_serial_); it != ops.end();) {
         grow_dirty(*it, dx1_, dy1_, dx2_, dy2_);
@@ -552,14 +472,25 @@ void Canvas::draw(const Op& op) {
         draw_text_run(&op, &op + 1);
         return;
     }
-    begin_layout_clip();
-    if (!inside_layout(op)) {
-        cairo_restore(cr_);
+    if (op.kind == Op::Kind::Clear) {
+        paint_background(kClearColour);
         return;
     }
-    // Nor does an op reach past the device pixels its bounds touch, so a box
-    // over its bounds paints it over wholly at any size (the scene relies
-    // on that to drop it).
+    const DeviceBox bounds = begin_shape(op);
+    switch (op.kind) {
+        case Op::Kind::Line: draw_line(op); break;
+        case Op::Kind::Box: draw_box(op, bounds); break;
+        case Op::Kind::Circle: draw_circle(op); break;
+        case Op::Kind::Polyline: draw_polyline(op); break;
+        case Op::Kind::Text:
+        case Op::Kind::Clear: break;
+    }
+    cairo_restore(cr_);
+}
+
+Canvas::DeviceBox Canvas::begin_shape(const Op& op) {
+    PF_CHECK(on_layout(op.bounds), "the scene keeps only ops on the layout");
+    begin_layout_clip();
     const DeviceBox bounds = device_box(op.bounds);
     if (clip_to_bounds_ && bounds.valid) {
         cairo_save(cr_);
@@ -571,103 +502,89 @@ void Canvas::draw(const Op& op) {
     cairo_set_line_width(cr_, std::max(op.width, 1));
     cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
-    switch (op.kind) {
-        case Op::Kind::Line:
-            set_colour(op.colour);
-            cairo_move_to(cr_, op.x1, op.y1);
-            cairo_line_to(cr_, op.x2, op.y2);
-            cairo_stroke(cr_);
-            break;
-        case Op::Kind::Box: {
-            // Every device pixel the box's bounds touch, in its border
-            // colour; the inside (half the pen in from the corners) in the
-            // fill.  Upright and in whole pixels, a box paints out wholly
-            // whatever lies inside its bounds.
-            cairo_identity_matrix(cr_);
-            if (bounds.valid) {
-                cairo_rectangle(cr_, bounds.x1, bounds.y1, bounds.x2 - bounds.x1, bounds.y2 - bounds.y1);
-                set_colour(op.colour);
-                cairo_fill(cr_);
-            }
-            // The pixels whose centres lie inside, a centre on the edge
-            // counting as outside at the start and inside at the end.
-            const float h = static_cast<float>(std::max(op.width, 1)) / 2;
-            auto edge = [](double v) { return std::ceil(v - 0.5); };
-            const double ix1 = edge(off_x_ + (std::min(op.x1, op.x2) + h) * scale_);
-            const double iy1 = edge(off_y_ + (std::min(op.y1, op.y2) + h) * scale_);
-            const double ix2 = edge(off_x_ + (std::max(op.x1, op.x2) - h) * scale_);
-            const double iy2 = edge(off_y_ + (std::max(op.y1, op.y2) - h) * scale_);
-            if (op.fill != Platform::kNoFill && ix2 > ix1 && iy2 > iy1) {
-                cairo_rectangle(cr_, ix1, iy1, ix2 - ix1, iy2 - iy1);
-                set_colour(op.fill);
-                cairo_fill(cr_);
-            }
-            break;
-        }
-        case Op::Kind::Circle: {
-            double r = std::fabs(op.r);
-            bool whole = op.start == 0 && op.end == 0;
-            double a0 = 2 * M_PI * op.start;
-            double a1 = 2 * M_PI * op.end;
-            if (whole) {
-                a0 = 0;
-                a1 = 2 * M_PI;
-            } else if (a1 < a0) {
-                a1 += 2 * M_PI;  // passes from 1 to 0
-            }
-            if (op.filled && whole) {
-                // A disc is filled, not stroked: the edge as wide as the pen
-                // around it, the paint inside the edge.  (A closed circle
-                // narrower than the pen strokes with a hole in the middle:
-                // a dot of a dotted line came out as a ring.)
-                const double half = std::max(op.width, 1) / 2.0;
-                cairo_arc(cr_, op.x1, op.y1, r + half, 0, 2 * M_PI);
-                set_colour(op.colour);
-                cairo_fill(cr_);
-                if (op.fill != Platform::kNoFill && op.fill != op.colour && r > half) {
-                    cairo_arc(cr_, op.x1, op.y1, r - half, 0, 2 * M_PI);
-                    set_colour(op.fill);
-                    cairo_fill(cr_);
-                }
-            } else if (op.filled) {
-                // The outline is stroked as an open path from the centre and
-                // back, which stays solid where the sector is narrower than
-                // the pen; a closed one would leave a hole there.
-                cairo_move_to(cr_, op.x1, op.y1);
-                cairo_arc(cr_, op.x1, op.y1, r, a0, a1);
-                cairo_line_to(cr_, op.x1, op.y1);
-                set_colour(op.fill == Platform::kNoFill ? op.colour : op.fill);
-                cairo_fill_preserve(cr_);
-                set_colour(op.colour);
-                cairo_stroke(cr_);
-            } else {
-                cairo_new_sub_path(cr_);
-                cairo_arc(cr_, op.x1, op.y1, r, a0, a1);
-                set_colour(op.colour);
-                cairo_stroke(cr_);
-            }
-            break;
-        }
-        case Op::Kind::Polyline:
-            if (op.pts.empty()) break;
-            cairo_move_to(cr_, op.pts[0].x, op.pts[0].y);
-            for (std::size_t i = 1; i < op.pts.size(); ++i) cairo_line_to(cr_, op.pts[i].x, op.pts[i].y);
-            if (op.filled) {
-                cairo_close_path(cr_);
-                set_colour(op.fill == Platform::kNoFill ? op.colour : op.fill);
-                cairo_fill_preserve(cr_);
-            }
-            set_colour(op.colour);
-            cairo_stroke(cr_);
-            break;
-        case Op::Kind::Text:
-            break;
-        case Op::Kind::Clear:
-            cairo_restore(cr_);
-            paint_background(kClearColour);
-            return;
+    return bounds;
+}
+
+void Canvas::draw_line(const Op& op) {
+    set_colour(op.colour);
+    cairo_move_to(cr_, op.x1, op.y1);
+    cairo_line_to(cr_, op.x2, op.y2);
+    cairo_stroke(cr_);
+}
+
+void Canvas::draw_box(const Op& op, const DeviceBox& bounds) {
+    // Every device pixel its bounds touch in the border colour (op_bounds.h
+    // says why), the inside (half the pen in from the corners) in the fill.
+    cairo_identity_matrix(cr_);
+    if (bounds.valid) {
+        cairo_rectangle(cr_, bounds.x1, bounds.y1, bounds.x2 - bounds.x1, bounds.y2 - bounds.y1);
+        set_colour(op.colour);
+        cairo_fill(cr_);
     }
-    cairo_restore(cr_);
+    if (op.fill == Platform::kNoFill) return;
+    // The pixels whose centres lie inside, a centre on the edge counting as
+    // outside at the start and inside at the end.
+    const float h = half_pen(op);
+    auto edge = [](double v) { return std::ceil(v - 0.5); };
+    const double ix1 = edge(off_x_ + (std::min(op.x1, op.x2) + h) * scale_);
+    const double iy1 = edge(off_y_ + (std::min(op.y1, op.y2) + h) * scale_);
+    const double ix2 = edge(off_x_ + (std::max(op.x1, op.x2) - h) * scale_);
+    const double iy2 = edge(off_y_ + (std::max(op.y1, op.y2) - h) * scale_);
+    if (ix2 > ix1 && iy2 > iy1) {
+        cairo_rectangle(cr_, ix1, iy1, ix2 - ix1, iy2 - iy1);
+        set_colour(op.fill);
+        cairo_fill(cr_);
+    }
+}
+
+void Canvas::draw_circle(const Op& op) {
+    const double r = std::fabs(op.r);
+    const bool whole = op.start == 0 && op.end == 0;
+    if (op.filled && whole) {
+        // A disc is filled, not stroked: the edge as wide as the pen around
+        // it, the paint inside the edge.  (A closed circle narrower than the
+        // pen strokes with a hole in the middle: a dot of a dotted line came
+        // out as a ring.)
+        const double half = half_pen(op);
+        cairo_arc(cr_, op.x1, op.y1, r + half, 0, 2 * M_PI);
+        set_colour(op.colour);
+        cairo_fill(cr_);
+        if (op.fill != Platform::kNoFill && op.fill != op.colour && r > half) {
+            cairo_arc(cr_, op.x1, op.y1, r - half, 0, 2 * M_PI);
+            set_colour(op.fill);
+            cairo_fill(cr_);
+        }
+        return;
+    }
+    const auto [a0, a1] = arc_span(op);
+    if (op.filled) {
+        // The outline is stroked as an open path from the centre and back,
+        // which stays solid where the sector is narrower than the pen; a
+        // closed one would leave a hole there.
+        cairo_move_to(cr_, op.x1, op.y1);
+        cairo_arc(cr_, op.x1, op.y1, r, a0, a1);
+        cairo_line_to(cr_, op.x1, op.y1);
+        set_colour(op.fill == Platform::kNoFill ? op.colour : op.fill);
+        cairo_fill_preserve(cr_);
+    } else {
+        cairo_new_sub_path(cr_);
+        cairo_arc(cr_, op.x1, op.y1, r, a0, a1);
+    }
+    set_colour(op.colour);
+    cairo_stroke(cr_);
+}
+
+void Canvas::draw_polyline(const Op& op) {
+    if (op.pts.empty()) return;
+    cairo_move_to(cr_, op.pts[0].x, op.pts[0].y);
+    for (std::size_t i = 1; i < op.pts.size(); ++i) cairo_line_to(cr_, op.pts[i].x, op.pts[i].y);
+    if (op.filled) {
+        cairo_close_path(cr_);
+        set_colour(op.fill == Platform::kNoFill ? op.colour : op.fill);
+        cairo_fill_preserve(cr_);
+    }
+    set_colour(op.colour);
+    cairo_stroke(cr_);
 }
 
 void Canvas::redraw_region(const std::vector<Op>& ops, std::size_t last) {
@@ -694,20 +611,20 @@ void Canvas::draw_text_run(const Op* first, const Op* last) {
     // Shaped at the device size so hinting happens at the pixels shown.
     RunScale rs;
     if (!run_scale(style, fm, scale_, rs)) return;
-    const float em_h = rs.em_h, em_h_px = rs.em_h_px;
+    const float em_h_px = rs.em_h_px;
     const double sx = rs.sx;
     begin_layout_clip();
     cairo_identity_matrix(cr_);
     set_colour(style.colour);
     for (const Op* op = first; op != last; ++op) {
+        PF_CHECK(op == first || same_run(*first, *op), "a text run is of one style");
+        PF_CHECK(on_layout(op->bounds), "the scene keeps only ops on the layout");
         if (op->text.empty()) continue;
-        // Text below the layout (measuring at y 1800) is never seen.
-        if (op->y1 >= kTextBottom || op->y1 < kTextTop || !inside_layout(*op)) continue;
         bool fresh = false;
         const TextCache::Entry& e = text_->lookup(*op, fm, em_h_px, &fresh);
         if (fresh) missing_glyphs_ += e.unknown;
         double tx = off_x_ + op->x1 * scale_;
-        double ty = off_y_ + (op->y1 + fm.dy * em_h) * scale_;
+        double ty = off_y_ + text_top(*op, fm, rs.em.h) * scale_;
         // Every op is clipped to the device pixels of its bounds; a glyph
         // wholly inside them needs no clip and may join the others.
         const DeviceBox bounds = device_box(op->bounds);
@@ -751,6 +668,7 @@ void Canvas::draw_text_run(const Op* first, const Op* last) {
             int gx = static_cast<int>(std::floor(x)), gy = static_cast<int>(std::floor(y));
             Placed p{sf, g.index, x, y, gx + b.x1, gy + b.y1, gx + 1 + b.x2, gy + 1 + b.y2};
             if (clipped && (p.x1 < bounds.x1 || p.y1 < bounds.y1 || p.x2 > bounds.x2 || p.y2 > bounds.y2)) fits = false;
+            PF_CHECK(n < std::size(placed), "no more glyphs placed than room for");
             placed[n++] = p;
         }
         if (!fits) {

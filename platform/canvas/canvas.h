@@ -29,23 +29,6 @@ constexpr int kClearColour = 10;
 // WCAG contrast ratio of two palette colours.
 double contrast_ratio(int a, int b);
 
-// How the programs' face names map onto installed fonts, and how a face's
-// glyphs are scaled so that they fit the fixed advances of the text routines.
-struct FaceMetrics {
-    const char* family;  // fontconfig family list
-    float kh;            // em width = size * fa * kh logical units
-    float kv;            // em height = size * fb * kv logical units
-    float dy;            // extra downward shift, in em heights
-};
-const FaceMetrics& face_metrics(const Sjis& face);
-// The text that is really drawn: "MT Extra" shows its "l" as the script l.
-std::string face_text(const Sjis& face, const Sjis& text);
-// Where a text's glyphs can put ink, in logical units: the glyph cells of its
-// characters at the op's face, size and factors, with what the face's glyphs
-// reach beyond their cells.  A text that draws nothing gives an empty rect
-// at its position.
-Rect text_bounds(const Op& op);
-
 // What text needs, looked up once and kept for every canvas that shares it
 // (the window makes a new canvas on each resize): the glyphs pango shapes for
 // each character at a size, and the cairo fonts that draw them.
@@ -68,14 +51,12 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
-    // Draws every operation of the scene not drawn yet; starts again from the
-    // background after a reset of the scene.
+    // Draws every operation of the scene not drawn yet.  A canvas draws one
+    // scene: a window of another size makes a new canvas.
     void render(const Scene& scene);
-    // Starts again at the next render (for instance after a resize).
-    void invalidate() { rendered_serial_ = 0; rendered_generation_ = UINT64_MAX; }
     bool write_png(const std::string& path);
     // Device pixels touched since the last take (x, y, w, h); w is 0 when
-    // nothing was drawn.  After a restart the whole surface.
+    // nothing was drawn.  At first the whole surface.
     struct DirtyRect {
         int x = 0, y = 0, w = 0, h = 0;
     };
@@ -105,7 +86,16 @@ private:
     };
     DeviceBox device_box(const Rect& r) const;
     void paint_background(int colour = 15);
+    // One op, by its kind.
     void draw(const Op& op);
+    // Starts a shape: in logical units, clipped to the layout and to the
+    // device pixels of its bounds (op_bounds.h), with the pen's width and
+    // round caps and joins.  The caller restores.  Gives the bounds' pixels.
+    DeviceBox begin_shape(const Op& op);
+    void draw_line(const Op& op);
+    void draw_box(const Op& op, const DeviceBox& bounds);
+    void draw_circle(const Op& op);
+    void draw_polyline(const Op& op);
     // Paints the region of ops[last] afresh from the background, with every
     // op up to it that reaches into the region.
     void redraw_region(const std::vector<Op>& ops, std::size_t last);
@@ -123,7 +113,6 @@ private:
     cairo_t* cr_ = nullptr;
     std::shared_ptr<TextCache> text_;
     std::uint64_t rendered_serial_ = 0;
-    std::uint64_t rendered_generation_ = UINT64_MAX;
     int missing_glyphs_ = 0;
     bool clip_to_bounds_ = true;
     double dx1_ = 1e30, dy1_ = 1e30, dx2_ = -1e30, dy2_ = -1e30;

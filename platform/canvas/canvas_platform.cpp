@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/canvas/canvas.h"
+#include "platform/check.h"
 
 namespace pf {
 
@@ -21,7 +22,9 @@ void CanvasPlatform::record(Op op) {
     }
     const Op& added = scene_.add(std::move(op));
     if (keep_list_) pending_.push_back(added);
+    const std::uint64_t serial = added.serial;
     drawn(added);
+    PF_CHECK(scene_.last_serial() == serial, "drawn() adds nothing while it holds the op add() returned");
 }
 
 void CanvasPlatform::draw_line(float x1, float y1, float x2, float y2, int colour) {

@@ -1,9 +1,8 @@
 #include "platform/canvas/scene.h"
 
-#include "platform/canvas/canvas.h"
+#include "platform/canvas/op_bounds.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 namespace pf {
@@ -16,37 +15,6 @@ bool same_geometry(const Op& a, const Op& b) {
            a.start == b.start && a.end == b.end && a.width == b.width && a.filled == b.filled;
 }
 
-// The circle, arc or sector as the canvas strokes it: the arc from start to
-// end clockwise (a whole turn when both are 0), a filled sector also to the
-// centre.
-Rect arc_bounds(const Op& op, float h) {
-    const double r = std::fabs(op.r);
-    const double cx = op.x1, cy = op.y1;
-    const bool whole = op.start == 0 && op.end == 0;
-    if (whole) return {float(cx - r) - h, float(cy - r) - h, float(cx + r) + h, float(cy + r) + h};
-    const double a0 = 2 * M_PI * op.start;
-    double a1 = 2 * M_PI * op.end;
-    if (a1 < a0) a1 += 2 * M_PI;
-    double x1 = cx + r * std::cos(a0), x2 = x1, y1 = cy + r * std::sin(a0), y2 = y1;
-    auto take = [&](double x, double y) {
-        x1 = std::min(x1, x), x2 = std::max(x2, x), y1 = std::min(y1, y), y2 = std::max(y2, y);
-    };
-    take(cx + r * std::cos(a1), cy + r * std::sin(a1));
-    // The quarter points the arc passes.
-    for (int k = 0; k <= 8; ++k) {
-        const double a = k * M_PI / 2;
-        if (a > a0 && a < a1) take(cx + r * std::cos(a), cy + r * std::sin(a));
-    }
-    if (op.filled) take(cx, cy);
-    // A hair for the flattening of the arc into segments.
-    const float e = h + 0.01f + static_cast<float>(r) * 1e-6f;
-    return {float(x1) - e, float(y1) - e, float(x2) + e, float(y2) + e};
-}
-
-bool overlaps(const Rect& a, const Rect& b) { return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2; }
-
-constexpr Rect kLayout{0, 0, kLogicalWidth, kLogicalHeight};
-
 // Past this many pieces an op counts as not covered (kept, which is safe).
 constexpr int kCoverSplits = 64;
 
@@ -55,7 +23,7 @@ constexpr int kCoverSplits = 64;
 bool covered(const Rect& r, const std::vector<Rect>& covers, std::size_t from, int& budget) {
     for (std::size_t k = from; k < covers.size(); ++k) {
         const Rect& c = covers[k];
-        if (!overlaps(r, c)) continue;
+        if (!r.overlaps(c)) continue;
         if (r.inside(c)) return true;
         if (--budget < 0) return false;
         Rect parts[4];
@@ -74,33 +42,6 @@ bool covered(const Rect& r, const std::vector<Rect>& covers, std::size_t from, i
 }
 
 }  // namespace
-
-Rect op_bounds(const Op& op) {
-    // Strokes have round caps and joins: half the pen beyond every point.
-    const float h = static_cast<float>(std::max(op.width, 1)) / 2;
-    switch (op.kind) {
-        case Op::Kind::Line:
-        case Op::Kind::Box:
-            return {std::min(op.x1, op.x2) - h, std::min(op.y1, op.y2) - h, std::max(op.x1, op.x2) + h,
-                    std::max(op.y1, op.y2) + h};
-        case Op::Kind::Circle:
-            return arc_bounds(op, h);
-        case Op::Kind::Polyline: {
-            if (op.pts.empty()) return {};
-            Rect b{op.pts[0].x, op.pts[0].y, op.pts[0].x, op.pts[0].y};
-            for (const auto& p : op.pts) {
-                b.x1 = std::min(b.x1, p.x), b.y1 = std::min(b.y1, p.y);
-                b.x2 = std::max(b.x2, p.x), b.y2 = std::max(b.y2, p.y);
-            }
-            return {b.x1 - h, b.y1 - h, b.x2 + h, b.y2 + h};
-        }
-        case Op::Kind::Text:
-            return text_bounds(op);
-        case Op::Kind::Clear:
-            return {-1e30f, -1e30f, 1e30f, 1e30f};
-    }
-    return {};
-}
 
 std::string format_number(float v) {
     if (v == 0) v = 0;
@@ -159,17 +100,16 @@ std::string Op::display_line() const {
 const Op& Scene::add(Op op) {
     op.serial = ++serial_;
     op.bounds = op_bounds(op);
-    if (!overlaps(op.bounds, kLayout)) {
+    if (!on_layout(op.bounds)) {
         // Nothing of it can be seen at any window size (a text measured
-        // below the layout, an empty text): not kept.
+        // below the layout): not kept.
         unseen_ = std::move(op);
         return unseen_;
     }
     if (op.kind == Op::Kind::Clear) {
         ops_.clear();
     } else if (op.kind == Op::Kind::Box) {
-        // Every pixel the box's bounds touch is painted opaquely: whatever
-        // lies inside them is gone for good, at any window size.
+        // What lies inside the box's bounds is gone for good (op_bounds.h).
         const Rect& cover = op.bounds;
         if (cover.x1 <= 0 && cover.y1 <= 0 && cover.x2 >= kLogicalWidth && cover.y2 >= kLogicalHeight) {
             ops_.clear();
@@ -201,7 +141,7 @@ void Scene::drop_covered(const Rect& cover) {
     for (std::size_t i = ops_.size(); i-- > 0;) {
         const Op& o = ops_[i];
         int budget = kCoverSplits;
-        if (o.bounds.inside(cover) || (overlaps(o.bounds, cover) && covered(o.bounds, covers, 0, budget))) {
+        if (o.bounds.inside(cover) || (o.bounds.overlaps(cover) && covered(o.bounds, covers, 0, budget))) {
             gone[i] = any = true;
         } else if (o.kind == Op::Kind::Box) {
             covers.push_back(o.bounds);
@@ -216,11 +156,6 @@ bool Scene::repeats_last(const Op& op) const {
     if (ops_.empty() || op.kind != Op::Kind::Circle || !op.filled || op.start != 0 || op.end != 0) return false;
     const Op& last = ops_.back();
     return same_geometry(last, op) && last.colour == op.colour && last.fill == op.fill;
-}
-
-void Scene::reset() {
-    ops_.clear();
-    ++generation_;
 }
 
 }  // namespace pf

@@ -1,8 +1,10 @@
-// The retained screen: the drawing operations still to be seen, in order.
-// An op wholly painted over by later boxes is dropped, so the list never
-// holds more than the screen shows however long a prompt is used.  Both
-// backends render it through the canvas, so the window can be drawn again
-// sharp at any size, and the headless platform writes it as a display list.
+// The retained screen: the drawing operations still to be seen, in serial
+// order.  An op leaves the list only when later ops paint it over (boxes, a
+// clear, a disc drawn again in place), so the list never holds more than the
+// screen shows however long a prompt is used, and a canvas that drew every op
+// as it came never has to start again.  Both backends render it through the
+// canvas, so the window can be drawn again sharp at any size, and the
+// headless platform writes it as a display list.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +26,7 @@ struct FontState {
 struct Rect {
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     bool inside(const Rect& o) const { return x1 >= o.x1 && y1 >= o.y1 && x2 <= o.x2 && y2 <= o.y2; }
+    bool overlaps(const Rect& o) const { return x1 < o.x2 && o.x1 < x2 && y1 < o.y2 && o.y1 < y2; }
 };
 
 struct Op {
@@ -53,18 +56,14 @@ struct Op {
 
 class Scene {
 public:
-    // Adds an operation and returns it (with its serial number and bounds).
-    // One that lies wholly outside the layout is not kept.
+    // Adds an operation and returns it (with its serial number and bounds),
+    // good until the next add.  One that lies wholly outside the layout is
+    // not kept.
     const Op& add(Op op);
-    // Everything drawn is gone (a clear, or a box over the whole layout).
-    void reset();
     // True when op is a disc exactly like the last op: drawing it again
     // changes no pixel (the cursor dot between two blinks).
     bool repeats_last(const Op& op) const;
     const std::vector<Op>& ops() const { return ops_; }
-    // Bumped whenever ops already rendered were dropped without being
-    // painted over, so a renderer must start again.
-    std::uint64_t generation() const { return generation_; }
     std::uint64_t last_serial() const { return serial_; }
 
 private:
@@ -75,14 +74,7 @@ private:
     std::vector<Op> ops_;
     Op unseen_;  // the last op added that lies wholly outside the layout
     std::uint64_t serial_ = 0;
-    std::uint64_t generation_ = 0;
 };
-
-// Where an operation can paint, in logical units.  The canvas paints an op
-// only on the device pixels its bounds touch, and a box every pixel its
-// bounds touch: an op whose bounds lie inside a later box's is wholly
-// painted over.
-Rect op_bounds(const Op& op);
 
 std::string format_number(float v);
 std::string quote_text(const std::string& utf8);
