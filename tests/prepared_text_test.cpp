@@ -16,6 +16,7 @@
 
 #include "lessons/registry.h"
 #include "platform/canvas/canvas.h"
+#include "platform/canvas/op_bounds.h"
 #include "support/test_support.h"
 
 namespace {
@@ -58,10 +59,7 @@ std::string style_of(const pf::Op& op) {
 }
 
 // Inside the layout: the window draws it.
-bool visible(const pf::Op& op) {
-    const pf::Rect b = pf::op_bounds(op);
-    return b.x1 < pf::kLogicalWidth && b.x2 > 0 && b.y1 < pf::kLogicalHeight && b.y2 > 0;
-}
+bool visible(const pf::Op& op) { return pf::on_layout(pf::op_bounds(op)); }
 
 class PreparedText : public ::testing::TestWithParam<Script> {};
 
