@@ -13,6 +13,7 @@ CanvasPlatform::CanvasPlatform() : font_{Sjis("ゴシック"), 16, false, false}
 CanvasPlatform::~CanvasPlatform() = default;
 
 void CanvasPlatform::record(Op op) {
+    drawing();
     op.width = width_;
     if (scene_.repeats_last(op)) {
         // Listed, but nothing to draw or show again.

@@ -53,6 +53,9 @@ public:
     int missing_glyphs() const;
 
 protected:
+    // Called before every drawing operation is taken, a repeat of the last
+    // included (the headless backend counts them against its limits).
+    virtual void drawing() {}
     // Called after every drawing operation (the window backend redraws lazily).
     virtual void drawn(const Op& op) {}
     // Arc fractions a hair outside 0..1 (rounding) are taken as the nearest

@@ -40,7 +40,7 @@ Sjis HeadlessPlatform::inkey() {
     return k;
 }
 
-void HeadlessPlatform::count_drawing() {
+void HeadlessPlatform::drawing() {
     if (!runaway_.empty()) throw RunawayProgram(runaway_);
     if (++ops_since_query_ > limits_.ops) {
         stop_runaway("more than " + std::to_string(limits_.ops) + " drawing operations without asking for a key");
@@ -60,37 +60,6 @@ void HeadlessPlatform::stop_runaway(const std::string& why) {
     runaway_ = (run_name_.empty() ? "" : run_name_ + ", ") + screen + " (after " + std::to_string(delivered_) +
                (delivered_ == 1 ? " key" : " keys") + "): " + why + "; the run is stopped";
     throw RunawayProgram(runaway_);
-}
-
-void HeadlessPlatform::draw_line(float x1, float y1, float x2, float y2, int colour) {
-    count_drawing();
-    CanvasPlatform::draw_line(x1, y1, x2, y2, colour);
-}
-
-void HeadlessPlatform::draw_box(float x1, float y1, float x2, float y2, int colour, int fill) {
-    count_drawing();
-    CanvasPlatform::draw_box(x1, y1, x2, y2, colour, fill);
-}
-
-void HeadlessPlatform::draw_circle(float cx, float cy, float r, int colour, float start, float end, bool filled,
-                                   int paint) {
-    count_drawing();
-    CanvasPlatform::draw_circle(cx, cy, r, colour, start, end, filled, paint);
-}
-
-void HeadlessPlatform::draw_polyline(const std::vector<Point>& pts, int colour, bool filled, int fill) {
-    count_drawing();
-    CanvasPlatform::draw_polyline(pts, colour, filled, fill);
-}
-
-void HeadlessPlatform::draw_text(float x, float y, const Sjis& text, int fa, int fb, int colour) {
-    count_drawing();
-    CanvasPlatform::draw_text(x, y, text, fa, fb, colour);
-}
-
-void HeadlessPlatform::clear_screen() {
-    count_drawing();
-    CanvasPlatform::clear_screen();
 }
 
 float HeadlessPlatform::rnd() {

@@ -60,15 +60,6 @@ public:
     void set_run_name(std::string name) { run_name_ = std::move(name); }
     void set_limits(RunawayLimits limits) { limits_ = limits; }
 
-    // Each draws after counting itself against the limits.
-    void draw_line(float x1, float y1, float x2, float y2, int colour) override;
-    void draw_box(float x1, float y1, float x2, float y2, int colour, int fill) override;
-    void draw_circle(float cx, float cy, float r, int colour, float start, float end, bool filled,
-                     int paint) override;
-    void draw_polyline(const std::vector<Point>& pts, int colour, bool filled, int fill) override;
-    void draw_text(float x, float y, const Sjis& text, int fa, int fb, int colour) override;
-    void clear_screen() override;
-
     Sjis inkey() override;
     std::string time_text() override { return time_; }
     float rnd() override;
@@ -80,10 +71,12 @@ public:
     std::size_t key_queries() const { return queries_; }
     bool ended() const { return ended_; }
 
+protected:
+    // Throws RunawayProgram once the limits are passed, and at every call after.
+    void drawing() override;
+
 private:
     [[noreturn]] void run_out();
-    // Throws RunawayProgram once the limits are passed, and at every call after.
-    void count_drawing();
     [[noreturn]] void stop_runaway(const std::string& why);
 
     std::deque<Sjis> keys_;
