@@ -24,6 +24,8 @@ constexpr int kA = 1, kB = 2, kC = 3, kD = 4, kE = 5;
 class Belmora : public BelmoraSections {
 public:
     explicit Belmora(pf::Platform& platform);
+    // The main menu as data, public so that the soak's menu table is checked against it.
+    static const MainMenu& main_menu();
 
 protected:
     void MAIN_MENU() override;

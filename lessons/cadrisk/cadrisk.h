@@ -19,6 +19,8 @@ constexpr float kNTop = 1, kLLeft = 2, kNM = 3, kLRight = 4, kNL = 5, kMLeft = 6
 class Cadrisk : public CadriskTriangles {
 public:
     explicit Cadrisk(pf::Platform& platform);
+    // The main menu as data, public so that the soak's menu table is checked against it.
+    static const MainMenu& main_menu();
 
     // Two lines l and m cut by n in a 10 by 10 frame of 40 at (ggx, 100).
     struct CutLinesFigure;

@@ -10,6 +10,8 @@ namespace lessons {
 class Esquell : public EsquellCongruence {
 public:
     explicit Esquell(pf::Platform& platform);
+    // The main menu as data, public so that the soak's menu table is checked against it.
+    static const MainMenu& main_menu();
 
 protected:
     void MAIN_MENU() override;

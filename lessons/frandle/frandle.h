@@ -17,6 +17,8 @@ constexpr float kBeyond = 10;
 class Frandle : public LessonBase {
 public:
     explicit Frandle(pf::Platform& platform);
+    // The main menu as data, public so that the soak's menu table is checked against it.
+    static const MainMenu& main_menu();
 
 protected:
     void MAIN_MENU() override;
