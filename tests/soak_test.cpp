@@ -1,0 +1,271 @@
+// The soak's supervisor on programs of the test's own: one for each way a
+// run fails and one that never does, soaked in that order.  Each failure
+// must leave a key script that replays it at the same key, the soak must go
+// on past it, and the summary must name it.
+#include <alloca.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/test_support.h"
+#include "tools/soak/supervisor.h"
+
+namespace {
+
+using testing_support::Probe;
+
+constexpr int kFailingKey = 50;  // the key whose handling fails
+constexpr std::size_t kMaxOps = 40;
+constexpr std::size_t kStackPerKey = 8192;
+constexpr std::uint64_t kKeys = 2000;  // one run a program
+constexpr std::chrono::milliseconds kWatchdog{1000};
+
+void take_key(Probe& p) {
+    while (p.PF_INKEY().empty()) {
+    }
+}
+
+Probe::Body at_failing_key(void (*fault)(Probe&)) {
+    return [fault](Probe& p) {
+        for (int k = 1;; ++k) {
+            take_key(p);
+            if (k == kFailingKey) fault(p);
+        }
+    };
+}
+
+void write_past_a_block(Probe&) {
+#if defined(__SANITIZE_ADDRESS__)
+    char* block = new char[8];
+    static_cast<volatile char*>(block)[8] = 1;  // AddressSanitizer's report ends the run here
+    delete[] block;
+#endif
+    std::abort();  // the stand-in for the report without the sanitizer
+}
+
+void loop_for_ever(Probe&) {
+    for (;;) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
+void divide_by_zero(Probe&) { throw pf::Failure(7, pf::ErrorCode::DivisionByZero, "the test's failure"); }
+
+// Every key a line more on the screen, never cleared.
+void keep_drawing(Probe& p) {
+    for (float y = 100;; ++y) {
+        take_key(p);
+        p.PF_LINE(100, y, 0, 300, y, 0);
+    }
+}
+
+// Every key deeper on the stack.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winfinite-recursion"
+void descend(Probe& p) {
+    auto* pad = static_cast<volatile char*>(alloca(kStackPerKey));
+    pad[0] = 1;
+    take_key(p);
+    descend(p);
+    pad[1] = pad[0];  // the frame stays in use past the call
+}
+#pragma GCC diagnostic pop
+
+void draw_and_clear(Probe& p) {
+    for (;;) {
+        take_key(p);
+        p.PF_CLS();
+        p.PF_LINE(100, 100, 0, 300, 300, 0);
+    }
+}
+
+struct TestProgram {
+    const char* name;
+    Probe::Body body;
+};
+
+const std::vector<TestProgram>& test_programs() {
+    static const std::vector<TestProgram> t = {
+        {"writes-past-a-block", at_failing_key(write_past_a_block)},
+        {"loops-for-ever", at_failing_key(loop_for_ever)},
+        {"divides-by-zero", at_failing_key(divide_by_zero)},
+        {"keeps-drawing", keep_drawing},
+        {"descends", descend},
+        {"steady", draw_and_clear},
+    };
+    return t;
+}
+
+std::unique_ptr<fw::Framework> make_test_program(const std::string& name, pf::Platform& p) {
+    for (const TestProgram& t : test_programs()) {
+        if (name == t.name) return std::make_unique<Probe>(p, t.body);
+    }
+    return nullptr;
+}
+
+struct KeyScriptFile {
+    std::string text, time;
+    std::size_t keys = 0;
+};
+
+KeyScriptFile read_key_script(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    KeyScriptFile f;
+    f.text = s.str();
+    if (const std::size_t at = f.text.find("\n# time "); at != std::string::npos) f.time = f.text.substr(at + 8, 8);
+    std::vector<pf::Sjis> keys;
+    std::string error;
+    EXPECT_TRUE(pf::parse_key_script(f.text, keys, error)) << error;
+    f.keys = keys.size();
+    return f;
+}
+
+testing_support::Run replay(const std::string& program, const KeyScriptFile& f) {
+    testing_support::RunOptions options;
+    options.time = f.time;
+    return testing_support::run_session([&](pf::Platform& p) { return make_test_program(program, p); }, f.text,
+                                        options);
+}
+
+// A replay that may crash or hang, in a process of its own.
+soak::ChildEnd replay_in_child(const std::string& program, const KeyScriptFile& f) {
+    return soak::run_in_child([&] { replay(program, f); }, nullptr, kWatchdog);
+}
+
+class SoakSupervisor : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        // A supervisor whose watchdog no longer bites ends the test here
+        // rather than hanging it; its children die with it.
+        alarm(60);
+        dir_ = (std::filesystem::temp_directory_path() / ("soak_test." + std::to_string(getpid()))).string();
+        std::vector<soak::Menus> menus;
+        for (const TestProgram& t : test_programs()) menus.push_back({t.name, 3, {3}});
+        soak::Options o;
+        o.keys = kKeys;
+        o.max_ops = kMaxOps;
+        o.watchdog = kWatchdog;
+        o.failures = dir_;
+        char* text = nullptr;
+        std::size_t size = 0;
+        std::FILE* out = open_memstream(&text, &size);
+        report_ = soak::run_soak(menus, make_test_program, o, out);
+        std::fclose(out);
+        output_.assign(text, size);
+        std::free(text);
+        alarm(0);
+    }
+    static void TearDownTestSuite() { std::filesystem::remove_all(dir_); }
+
+    static const soak::Failure* failure_of(const std::string& program) {
+        for (const soak::Failure& f : report_.failures) {
+            if (f.program == program) return &f;
+        }
+        return nullptr;
+    }
+
+    static std::string dir_;
+    static soak::Report report_;
+    static std::string output_;
+};
+
+std::string SoakSupervisor::dir_;
+soak::Report SoakSupervisor::report_;
+std::string SoakSupervisor::output_;
+
+TEST_F(SoakSupervisor, EachFailureLeavesTheKeysThatReplayIt) {
+    constexpr std::size_t kAnyKeys = 0;
+    const struct {
+        const char* program;
+        soak::Kind kind;
+        std::size_t keys;  // in the key script: the failing key is the last
+        const char* reason;
+    } cases[] = {
+        {"writes-past-a-block", soak::Kind::Crash, kFailingKey,
+#if defined(__SANITIZE_ADDRESS__)
+         "heap-buffer-overflow"},
+#else
+         "signal 6"},
+#endif
+        {"loops-for-ever", soak::Kind::Hang, kFailingKey, "no key asked for in 1 s"},
+        {"divides-by-zero", soak::Kind::ErrorScreen, kFailingKey, "7, 11エラーが発生しました"},
+        {"keeps-drawing", soak::Kind::Growth, kMaxOps + 1, "the retained screen grew to 41 ops"},
+        {"descends", soak::Kind::Growth, kAnyKeys, "the stack grew to"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program);
+        const soak::Failure* f = failure_of(c.program);
+        ASSERT_NE(f, nullptr) << output_;
+        EXPECT_STREQ(soak::kind_name(f->kind), soak::kind_name(c.kind));
+        EXPECT_NE(f->reason.find(c.reason), std::string::npos) << f->reason;
+        const KeyScriptFile script = read_key_script(f->keys_path);
+        ASSERT_EQ(script.time.size(), 8u) << script.text;
+        EXPECT_NE(script.text.find(std::string("# lesson-soak seed 1, run 1: ") + soak::kind_name(c.kind)),
+                  std::string::npos);
+        if (c.keys != kAnyKeys) {
+            EXPECT_EQ(script.keys, c.keys);
+        }
+
+        switch (c.kind) {
+            case soak::Kind::Crash: {
+                const soak::ChildEnd end = replay_in_child(c.program, script);
+                EXPECT_FALSE(end.hung);
+                EXPECT_TRUE(end.signal != 0 || end.status != 0);
+                break;
+            }
+            case soak::Kind::Hang: EXPECT_TRUE(replay_in_child(c.program, script).hung); break;
+            case soak::Kind::ErrorScreen:
+                EXPECT_TRUE(testing_support::shows(replay(c.program, script).all_ops(), "エラーが発生しました"));
+                break;
+            case soak::Kind::Growth:
+                if (c.keys != kAnyKeys) {
+                    EXPECT_GT(replay(c.program, script).platform->scene().ops().size(), kMaxOps);
+                }
+                break;
+        }
+    }
+    // The stack's growth is caught as it happens: at 8 KB a key it passes
+    // 256 KB within 33 keys, long before the run's end.
+    const soak::Failure* deeper = failure_of("descends");
+    ASSERT_NE(deeper, nullptr);
+    EXPECT_LE(read_key_script(deeper->keys_path).keys, 256 * 1024 / kStackPerKey + 1);
+}
+
+TEST_F(SoakSupervisor, GoesOnPastEachFailureAndNamesThemAll) {
+    ASSERT_EQ(report_.programs.size(), test_programs().size());
+    EXPECT_EQ(report_.programs.back().program, "steady");
+    EXPECT_EQ(report_.programs.back().keys, kKeys);
+    EXPECT_EQ(failure_of("steady"), nullptr);
+    EXPECT_EQ(report_.failures.size(), test_programs().size() - 1);
+
+    // The summary: a line for each failure with its program, kind and key
+    // script, and the verdict.
+    const std::size_t summary = output_.find("lesson-soak: 5 failure(s):\n");
+    ASSERT_NE(summary, std::string::npos) << output_;
+    std::istringstream lines(output_.substr(summary));
+    std::string line;
+    std::getline(lines, line);
+    for (const soak::Failure& f : report_.failures) {
+        ASSERT_TRUE(std::getline(lines, line));
+        std::istringstream words(line);
+        std::string program, kind, path;
+        words >> program >> kind >> path;
+        EXPECT_EQ(program, f.program);
+        EXPECT_EQ(kind, soak::kind_name(f.kind));
+        EXPECT_EQ(path, f.keys_path);
+        EXPECT_TRUE(std::filesystem::exists(path));
+    }
+    ASSERT_TRUE(std::getline(lines, line));
+    EXPECT_EQ(line.rfind("lesson-soak: FAILED in ", 0), 0u) << line;
+}
+
+}  // namespace
