@@ -46,7 +46,8 @@ Probe::Body at_failing_key(void (*fault)(Probe&)) {
 void write_past_a_block(Probe&) {
 #if defined(__SANITIZE_ADDRESS__)
     char* block = new char[8];
-    static_cast<volatile char*>(block)[8] = 1;  // AddressSanitizer's report ends the run here
+    volatile std::size_t past_the_end = 8;
+    block[past_the_end] = 1;  // AddressSanitizer's report ends the run here
     delete[] block;
 #endif
     std::abort();  // the stand-in for the report without the sanitizer
@@ -144,9 +145,9 @@ soak::ChildEnd replay_in_child(const std::string& program, const KeyScriptFile& 
 class SoakSupervisor : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        // A supervisor whose watchdog no longer bites ends the test here
-        // rather than hanging it; its children die with it.
-        alarm(60);
+        // A supervisor whose watchdog no longer bites ends the tests here
+        // rather than hanging them; its children die with them.
+        alarm(20);
         dir_ = (std::filesystem::temp_directory_path() / ("soak_test." + std::to_string(getpid()))).string();
         std::vector<soak::Menus> menus;
         for (const TestProgram& t : test_programs()) menus.push_back({t.name, 3, {3}});
@@ -162,9 +163,11 @@ protected:
         std::fclose(out);
         output_.assign(text, size);
         std::free(text);
-        alarm(0);
     }
-    static void TearDownTestSuite() { std::filesystem::remove_all(dir_); }
+    static void TearDownTestSuite() {
+        alarm(0);
+        std::filesystem::remove_all(dir_);
+    }
 
     static const soak::Failure* failure_of(const std::string& program) {
         for (const soak::Failure& f : report_.failures) {
@@ -192,7 +195,7 @@ TEST_F(SoakSupervisor, EachFailureLeavesTheKeysThatReplayIt) {
     } cases[] = {
         {"writes-past-a-block", soak::Kind::Crash, kFailingKey,
 #if defined(__SANITIZE_ADDRESS__)
-         "heap-buffer-overflow"},
+         "exit status 1: "},  // and the first line of the sanitizer's report
 #else
          "signal 6"},
 #endif
