@@ -1,6 +1,7 @@
 #include "tools/soak/key_stream.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace soak {
 
@@ -48,15 +49,8 @@ std::string random_key(Rng& r) {
     }
 }
 
-}  // namespace
-
-std::uint64_t Rng::next() {
-    std::uint64_t z = (s_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
-
+// One episode: a section chosen at the main menu, a few of its items, the
+// lessons' key waits and prompts answered, now and then a held key or a burst.
 void episode(Rng& r, const Menus& m, Keys& k) {
     const int rows = m.main_rows;
     int row = r.chance(3) ? rows : r.between(1, rows - 1);  // the last row ends, now and then
@@ -100,6 +94,26 @@ void episode(Rng& r, const Menus& m, Keys& k) {
     }
 }
 
+
+}  // namespace
+
+std::uint64_t Rng::next() {
+    std::uint64_t z = (s_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+Run next_run(Rng& r, const Menus& m, std::uint64_t most) {
+    Run run;
+    char clock[16];
+    std::snprintf(clock, sizeof clock, "%02d:%02d:%02d", r.below(24), r.below(60), r.below(60));
+    run.clock = clock;
+    const std::uint64_t want = std::min<std::uint64_t>(most, 2000 + r.below(18000));
+    while (run.keys.size() < want) episode(r, m, run.keys);
+    run.keys.resize(want);
+    return run;
+}
 
 std::string script_of(const Keys& keys, std::size_t from, std::size_t to) {
     std::string s;

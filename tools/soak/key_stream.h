@@ -28,9 +28,13 @@ private:
 // rest): one element is one key.
 using Keys = std::vector<std::string>;
 
-// One episode: a section chosen at the main menu, a few of its items, the
-// lessons' key waits and prompts answered, now and then a held key or a burst.
-void episode(Rng& r, const Menus& m, Keys& k);
+// One run: a clock of its own (the drills draw other problems) and between
+// 2,000 and 20,000 keys, at most `most`.
+struct Run {
+    std::string clock;
+    Keys keys;
+};
+Run next_run(Rng& r, const Menus& m, std::uint64_t most);
 
 // The keys from `from` to `to` as key-script lines.
 std::string script_of(const Keys& keys, std::size_t from, std::size_t to);

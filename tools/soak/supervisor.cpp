@@ -29,38 +29,49 @@ namespace soak {
 
 namespace {
 
-// What a run's child tells the supervisor, in memory shared with it.  The
-// child counts a key as delivered before the program sees it, so however the
-// child ends, the supervisor (which drew the run's keys) knows them up to the
-// failing one and writes them as the key script.  A counter rather than a
-// journal file: no write per key, and the watchdog's heartbeat sits beside it.
-struct RunState {
+// What a program's child process tells the supervisor, in memory shared
+// with it.  The child counts a key as delivered before the program sees it, so
+// however the child ends, the supervisor knows the keys up to the failing one:
+// it draws the same runs from the same generator and writes the failing run's
+// keys as the key script.  A counter rather than a journal file: no write per
+// key, and the watchdog's heartbeat sits beside it.  (One child for all of a
+// program's runs: a fresh process refills the sanitizer's quarantine with new
+// pages, which cost a third more time when every run had its own.)
+struct SoakState {
     std::atomic<std::uint64_t> queries{0};        // key queries: the heartbeat
-    std::atomic<std::uint64_t> delivered{0};      // keys of the run given to the program
-    std::atomic<std::uint64_t> session_start{0};  // the first key since the program last started
+    std::atomic<std::uint64_t> run{0};            // the run in progress, from 1
+    std::atomic<std::uint64_t> earlier_keys{0};   // keys of the runs before it
+    std::atomic<std::uint64_t> delivered{0};      // keys of this run given to the program
+    std::atomic<std::uint64_t> session_start{0};  // its first key since the program last started
     std::atomic<std::uint64_t> starts{0};
-    std::atomic<std::uint64_t> most_ops{0}, deepest{0}, warm_deepest{0};
+    std::atomic<std::uint64_t> most_ops{0}, deepest{0};
+    std::atomic<std::uint64_t> run_deepest{0}, warm_deepest{0};
     std::atomic<int> kind{-1};  // a Kind the child found itself, or -1
     char reason[512] = {};
+
+    void fail(Kind k, const std::string& why) {
+        std::snprintf(reason, sizeof reason, "%s", why.c_str());
+        kind.store(static_cast<int>(k));
+    }
 };
 static_assert(std::atomic<std::uint64_t>::is_always_lock_free, "shared between processes");
 
-// A RunState on a page shared with the children forked after it.
-class SharedRunState {
+// A SoakState on a page shared with the children forked after it.
+class SharedSoakState {
 public:
-    SharedRunState() {
-        void* p = mmap(nullptr, sizeof(RunState), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    SharedSoakState() {
+        void* p = mmap(nullptr, sizeof(SoakState), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
         if (p == MAP_FAILED) throw std::system_error(errno, std::generic_category(), "mmap");
-        state_ = new (p) RunState;
+        state_ = new (p) SoakState;
     }
-    ~SharedRunState() { munmap(state_, sizeof(RunState)); }
-    SharedRunState(const SharedRunState&) = delete;
-    SharedRunState& operator=(const SharedRunState&) = delete;
-    RunState* operator->() const { return state_; }
-    RunState& operator*() const { return *state_; }
+    ~SharedSoakState() { munmap(state_, sizeof(SoakState)); }
+    SharedSoakState(const SharedSoakState&) = delete;
+    SharedSoakState& operator=(const SharedSoakState&) = delete;
+    SoakState* operator->() const { return state_; }
+    SoakState& operator*() const { return *state_; }
 
 private:
-    RunState* state_;
+    SoakState* state_;
 };
 
 void raise_to(std::atomic<std::uint64_t>& a, std::uint64_t v) {
@@ -75,7 +86,7 @@ constexpr std::uint64_t kWarmUpKeys = 2000;
 // is a failure at once, with the keys up to that point.
 class SoakPlatform : public pf::HeadlessPlatform {
 public:
-    SoakPlatform(RunState& st, const Options& o, const char* stack_base) : st_(st), o_(o), base_(stack_base) {}
+    SoakPlatform(SoakState& st, const Options& o, const char* stack_base) : st_(st), o_(o), base_(stack_base) {}
 
     pf::Sjis inkey() override {
         st_.queries.fetch_add(1, std::memory_order_relaxed);
@@ -98,8 +109,11 @@ public:
 private:
     void check_growth() {
         const char* here = static_cast<const char*>(__builtin_frame_address(0));
-        if (base_ > here) raise_to(st_.deepest, static_cast<std::uint64_t>(base_ - here));
-        const std::uint64_t deepest = st_.deepest.load(std::memory_order_relaxed);
+        if (base_ > here) {
+            raise_to(st_.run_deepest, static_cast<std::uint64_t>(base_ - here));
+            raise_to(st_.deepest, static_cast<std::uint64_t>(base_ - here));
+        }
+        const std::uint64_t deepest = st_.run_deepest.load(std::memory_order_relaxed);
         const std::uint64_t keys = st_.delivered.load(std::memory_order_relaxed);
         if (keys < kWarmUpKeys) st_.warm_deepest.store(deepest, std::memory_order_relaxed);
         const std::uint64_t warm = st_.warm_deepest.load(std::memory_order_relaxed);
@@ -118,40 +132,66 @@ private:
 
     // Ends the program as a closed window would; the supervisor reads why.
     [[noreturn]] void fail(Kind kind, const std::string& reason) {
-        std::snprintf(st_.reason, sizeof st_.reason, "%s", reason.c_str());
-        st_.kind.store(static_cast<int>(kind));
+        st_.fail(kind, reason);
         throw pf::ProgramEnd{};
     }
 
-    RunState& st_;
+    SoakState& st_;
     const Options& o_;
     const char* base_;
 };
 
-// The child's side of a run.  The keys reach the program through the key
-// script that is written when it fails, so the script replays what it was
-// given.  A program that ends itself (its last row) is started again on a
-// fresh platform, as a pupil would start it again: the script of a failure
-// then begins at that start.
-void child_run(const MakeProgram& make, const std::string& program, const std::string& clock, const Keys& keys,
-               const Options& o, RunState& st) {
-    const char* base = static_cast<const char*>(__builtin_frame_address(0));
+// True when memory was lost (the sanitizer build's LeakSanitizer, which then
+// writes its report).
+bool leaked() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __lsan_do_recoverable_leak_check() != 0;
+#else
+    return false;
+#endif
+}
+
+// One run in the child.  The keys reach the program through the key script
+// that is written when it fails, so the script replays what it was given.  A
+// program that ends itself (its last row) is started again on a fresh
+// platform, as a pupil would start it again: the script of a failure then
+// begins at that start.
+void child_run(const MakeProgram& make, const std::string& program, const Run& run, const Options& o,
+               const char* stack_base, SoakState& st) {
     std::vector<pf::Sjis> all;
     std::string error;
-    if (!pf::parse_key_script(script_of(keys, 0, keys.size()), all, error) || all.size() != keys.size()) {
+    if (!pf::parse_key_script(script_of(run.keys, 0, run.keys.size()), all, error) || all.size() != run.keys.size()) {
         throw std::logic_error("the soak's keys do not read back from their key script " + error);
     }
     for (std::size_t start = 0; start < all.size();) {
         st.session_start = start;
         ++st.starts;
-        SoakPlatform platform(st, o, base);
+        SoakPlatform platform(st, o, stack_base);
         platform.keep_display_list(false);
-        platform.set_time(clock);
+        platform.set_time(run.clock);
         platform.add_keys({all.begin() + static_cast<std::ptrdiff_t>(start), all.end()});
         make(program, platform)->run();
         if (st.kind >= 0 || platform.keys_delivered() == 0) return;
         start += platform.keys_delivered();
     }
+}
+
+// The runs of one program, in the child, until the first failure.  Memory
+// lost is looked for once, at the end: a look walks the whole heap (about a
+// second late in a run under the sanitizers), too slow for every start.
+void child_soak(const MakeProgram& make, const Menus& m, Rng rng, const Options& o, SoakState& st) {
+    const char* base = static_cast<const char*>(__builtin_frame_address(0));
+    for (std::uint64_t sent = 0; sent < o.keys && st.kind < 0;) {
+        const Run run = next_run(rng, m, o.keys - sent);
+        st.earlier_keys = sent;
+        st.delivered = 0;
+        st.run_deepest = 0;
+        st.warm_deepest = 0;
+        ++st.run;
+        child_run(make, m.program, run, o, base, st);
+        sent += run.keys.size();
+    }
+    if (st.kind < 0 && leaked()) st.fail(Kind::Crash, "memory lost in one of the program's runs (the keys: its last start's)");
 }
 
 // The first line of a sanitizer's report (AddressSanitizer, LeakSanitizer:
@@ -175,32 +215,40 @@ std::string seconds_text(std::chrono::milliseconds ms) {
     return s;
 }
 
-std::string write_key_script(const Options& o, const std::string& program, int run, const std::string& clock,
-                             const Keys& keys, std::size_t from, std::size_t to, Kind kind,
-                             const std::string& reason) {
+std::string write_key_script(const Options& o, const std::string& program, std::uint64_t run_no, const Run& run,
+                             std::size_t from, std::size_t to, Kind kind, const std::string& reason) {
     std::filesystem::create_directories(o.failures);
     const std::string path = o.failures + "/soak-" + program + "-seed" + std::to_string(o.seed) + "-run" +
-                             std::to_string(run) + "-" + kind_name(kind) + ".keys";
-    std::ofstream(path, std::ios::binary) << "# lesson-soak seed " << o.seed << ", run " << run << ": "
+                             std::to_string(run_no) + "-" + kind_name(kind) + ".keys";
+    std::ofstream(path, std::ios::binary) << "# lesson-soak seed " << o.seed << ", run " << run_no << ": "
                                           << kind_name(kind) << ": " << reason << "\n"
                                           << "# replay: lesson-shots " << program << " " << path
-                                          << " OUT --time " << clock << "\n"
-                                          << "# time " << clock << "\n"
-                                          << script_of(keys, from, to);
+                                          << " OUT --time " << run.clock << "\n"
+                                          << "# time " << run.clock << "\n"
+                                          << script_of(run.keys, from, to);
     return path;
 }
 
-// One run in a child; the failure, if any, with its key script written.
-std::optional<Failure> soak_run(const std::string& program, const std::string& clock, const Keys& keys, int run,
-                                const MakeProgram& make, const Options& o, ProgramTotals& t) {
-    const SharedRunState st;
-    const ChildEnd end = run_in_child([&] { child_run(make, program, clock, keys, o, *st); }, &st->queries,
-                                      o.watchdog);
-    const std::uint64_t delivered = st->delivered;
-    t.keys += delivered;
-    t.starts += st->starts;
-    t.most_ops = std::max<std::uint64_t>(t.most_ops, st->most_ops);
-    t.deepest = std::max<std::uint64_t>(t.deepest, st->deepest);
+// A program's runs in a child; its failure, if any, with the key script
+// written.  Draws the program's keys from `rng` whether it fails or not, so
+// that the next programs get the keys of a passing soak.
+std::optional<Failure> soak_program(const Menus& m, Rng& rng, const MakeProgram& make, const Options& o,
+                                    ProgramTotals& t) {
+    const SharedSoakState st;
+    const ChildEnd end = run_in_child([&] { child_soak(make, m, rng, o, *st); }, &st->queries, o.watchdog);
+    const std::uint64_t failing_run = st->run, delivered = st->delivered;
+    t.keys = st->earlier_keys + delivered;
+    t.starts = st->starts;
+    t.most_ops = st->most_ops;
+    t.deepest = st->deepest;
+
+    Run failed;
+    std::uint64_t run_no = 0;
+    for (std::uint64_t sent = 0; sent < o.keys;) {
+        Run run = next_run(rng, m, o.keys - sent);
+        sent += run.keys.size();
+        if (++run_no == failing_run) failed = std::move(run);
+    }
 
     Kind kind = Kind::Crash;
     std::string reason;
@@ -218,9 +266,11 @@ std::optional<Failure> soak_run(const std::string& program, const std::string& c
         return std::nullopt;
     }
     if (!end.report.empty()) reason += ": " + end.report;
-    reason += " (key " + std::to_string(delivered) + " of " + std::to_string(keys.size()) + ")";
-    const std::string path = write_key_script(o, program, run, clock, keys, st->session_start, delivered, kind, reason);
-    return Failure{program, kind, path, reason};
+    reason += " (at " + failed.clock + ", key " + std::to_string(delivered) + " of " +
+              std::to_string(failed.keys.size()) + ")";
+    const std::string path =
+        write_key_script(o, m.program, failing_run, failed, st->session_start, delivered, kind, reason);
+    return Failure{m.program, kind, path, reason};
 }
 
 }  // namespace
@@ -251,11 +301,8 @@ ChildEnd run_in_child(const std::function<void()>& body, const std::atomic<std::
         close(err[0]);
         close(err[1]);
         [&]() noexcept { body(); }();  // an exception here ends the child as a crash
-#if defined(__SANITIZE_ADDRESS__)
-        // The run's leaks: _Exit skips the check at exit, and the parent's
-        // exit handlers are not the child's to run.
-        __lsan_do_leak_check();
-#endif
+        // Not exit(): the parent's exit handlers (and its leak check) are not
+        // the child's to run.
         std::_Exit(0);
     }
     close(err[1]);
@@ -311,29 +358,11 @@ Report run_soak(const std::vector<Menus>& programs, const MakeProgram& make, con
     for (const Menus& m : programs) {
         ProgramTotals t{.program = m.program};
         const auto p_start = clock_type::now();
-        bool failed = false;
-        int run = 0;
-        for (std::uint64_t sent = 0; sent < o.keys;) {
-            // A clock of its own for each run: the drills draw other problems.
-            char clock[16];
-            std::snprintf(clock, sizeof clock, "%02d:%02d:%02d", rng.below(24), rng.below(60), rng.below(60));
-            Keys keys;
-            const std::uint64_t want = std::min<std::uint64_t>(o.keys - sent, 2000 + rng.below(18000));
-            while (keys.size() < want) episode(rng, m, keys);
-            keys.resize(want);
-            sent += want;
-            ++run;
-            // Once a program has failed its later runs are skipped, their
-            // keys still drawn: the next programs get the keys they would
-            // have had.
-            if (failed) continue;
-            if (auto f = soak_run(m.program, clock, keys, run, make, o, t)) {
-                std::fprintf(out, "lesson-soak: FAIL %s at %s (seed %llu, run %d): %s: %s; keys in %s\n",
-                             m.program.c_str(), clock, static_cast<unsigned long long>(o.seed), run,
-                             kind_name(f->kind), f->reason.c_str(), f->keys_path.c_str());
-                report.failures.push_back(std::move(*f));
-                failed = true;
-            }
+        if (auto f = soak_program(m, rng, make, o, t)) {
+            std::fprintf(out, "lesson-soak: FAIL %s (seed %llu): %s: %s; keys in %s\n", m.program.c_str(),
+                         static_cast<unsigned long long>(o.seed), kind_name(f->kind), f->reason.c_str(),
+                         f->keys_path.c_str());
+            report.failures.push_back(std::move(*f));
         }
         t.seconds = std::chrono::duration<double>(clock_type::now() - p_start).count();
         std::fprintf(out, "%-8s %8llu keys %5llu runs  most ops retained %5llu  deepest stack %5llu KB  %6.1f s\n",

@@ -1,8 +1,8 @@
-// The soak's supervisor.  Each run of a program (one clock, a few thousand
-// keys) goes on in a child process of its own, so that nothing a program does
-// (a sanitizer's report, a crash, an endless loop) ends the soak: the
-// supervisor keeps the failing run's keys as a key script for lesson-shots,
-// goes on with the other programs and names every failure at the end.
+// The soak's supervisor.  Each program's runs (each one clock and a few
+// thousand keys) go on in a child process, so that nothing a program does (a
+// sanitizer's report, a crash, an endless loop) ends the soak: the supervisor
+// keeps the failing run's keys as a key script for lesson-shots, goes on with
+// the other programs and names every failure at the end.
 #pragma once
 
 #include <atomic>
