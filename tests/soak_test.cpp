@@ -26,13 +26,16 @@ using testing_support::Probe;
 constexpr int kFailingKey = 50;  // the key whose handling fails
 constexpr std::size_t kMaxOps = 40;
 constexpr std::size_t kStackPerKey = 8192;
-constexpr std::uint64_t kKeys = 2000;  // one run a program
+constexpr std::uint64_t kKeys = 40000;  // several runs of 2,000 to 20,000 keys
 constexpr std::chrono::milliseconds kWatchdog{1000};
 
-void take_key(Probe& p) {
-    while (p.PF_INKEY().empty()) {
+pf::Sjis take_key(Probe& p) {
+    for (;;) {
+        if (pf::Sjis k = p.PF_INKEY(); !k.empty()) return k;
     }
 }
+
+bool is_enter(const pf::Sjis& k) { return k.bytes() == std::string(1, pf::key::kEnter); }
 
 Probe::Body at_failing_key(void (*fault)(Probe&)) {
     return [fault](Probe& p) {
@@ -79,6 +82,16 @@ void descend(Probe& p) {
 }
 #pragma GCC diagnostic pop
 
+// The error screen at the first Enter after the failing key, but only at
+// an even hour: a failure of a later run, which only that run's clock and keys
+// replay.
+void fail_at_an_even_hour(Probe& p) {
+    const bool even = std::stoi(p.platform().time_text().substr(0, 2)) % 2 == 0;
+    for (int k = 1;; ++k) {
+        if (is_enter(take_key(p)) && even && k > kFailingKey) divide_by_zero(p);
+    }
+}
+
 void draw_and_clear(Probe& p) {
     for (;;) {
         take_key(p);
@@ -99,6 +112,7 @@ const std::vector<TestProgram>& test_programs() {
         {"divides-by-zero", at_failing_key(divide_by_zero)},
         {"keeps-drawing", keep_drawing},
         {"descends", descend},
+        {"fails-at-an-even-hour", fail_at_an_even_hour},
         {"steady", draw_and_clear},
     };
     return t;
@@ -113,7 +127,8 @@ std::unique_ptr<fw::Framework> make_test_program(const std::string& name, pf::Pl
 
 struct KeyScriptFile {
     std::string text, time;
-    std::size_t keys = 0;
+    int run = 0;  // of the program's runs, from the header "# lesson-soak seed S, run N: ..."
+    std::vector<pf::Sjis> keys;
 };
 
 KeyScriptFile read_key_script(const std::string& path) {
@@ -123,10 +138,10 @@ KeyScriptFile read_key_script(const std::string& path) {
     KeyScriptFile f;
     f.text = s.str();
     if (const std::size_t at = f.text.find("\n# time "); at != std::string::npos) f.time = f.text.substr(at + 8, 8);
-    std::vector<pf::Sjis> keys;
+    const std::string header = "# lesson-soak seed 1, run ";
+    if (f.text.rfind(header, 0) == 0) f.run = std::atoi(f.text.c_str() + header.size());
     std::string error;
-    EXPECT_TRUE(pf::parse_key_script(f.text, keys, error)) << error;
-    f.keys = keys.size();
+    EXPECT_TRUE(pf::parse_key_script(f.text, f.keys, error)) << error;
     return f;
 }
 
@@ -203,6 +218,7 @@ TEST_F(SoakSupervisor, EachFailureLeavesTheKeysThatReplayIt) {
         {"divides-by-zero", soak::Kind::ErrorScreen, kFailingKey, "7, 11エラーが発生しました"},
         {"keeps-drawing", soak::Kind::Growth, kMaxOps + 1, "the retained screen grew to 41 ops"},
         {"descends", soak::Kind::Growth, kAnyKeys, "the stack grew to"},
+        {"fails-at-an-even-hour", soak::Kind::ErrorScreen, kAnyKeys, "7, 11エラーが発生しました"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.program);
@@ -212,10 +228,10 @@ TEST_F(SoakSupervisor, EachFailureLeavesTheKeysThatReplayIt) {
         EXPECT_NE(f->reason.find(c.reason), std::string::npos) << f->reason;
         const KeyScriptFile script = read_key_script(f->keys_path);
         ASSERT_EQ(script.time.size(), 8u) << script.text;
-        EXPECT_NE(script.text.find(std::string("# lesson-soak seed 1, run 1: ") + soak::kind_name(c.kind)),
-                  std::string::npos);
+        EXPECT_NE(script.text.find(std::string(": ") + soak::kind_name(c.kind) + ": "), std::string::npos);
         if (c.keys != kAnyKeys) {
-            EXPECT_EQ(script.keys, c.keys);
+            EXPECT_EQ(script.keys.size(), c.keys);
+            EXPECT_EQ(script.run, 1);
         }
 
         switch (c.kind) {
@@ -240,7 +256,15 @@ TEST_F(SoakSupervisor, EachFailureLeavesTheKeysThatReplayIt) {
     // 256 KB within 33 keys, long before the run's end.
     const soak::Failure* deeper = failure_of("descends");
     ASSERT_NE(deeper, nullptr);
-    EXPECT_LE(read_key_script(deeper->keys_path).keys, 256 * 1024 / kStackPerKey + 1);
+    EXPECT_LE(read_key_script(deeper->keys_path).keys.size(), 256 * 1024 / kStackPerKey + 1);
+    // A later run's failure: its script holds that run's clock and keys (the
+    // error screen came on their Enter).
+    const soak::Failure* later = failure_of("fails-at-an-even-hour");
+    ASSERT_NE(later, nullptr);
+    const KeyScriptFile script = read_key_script(later->keys_path);
+    EXPECT_GE(script.run, 2);
+    ASSERT_GT(script.keys.size(), static_cast<std::size_t>(kFailingKey));
+    EXPECT_TRUE(is_enter(script.keys.back()));
 }
 
 TEST_F(SoakSupervisor, GoesOnPastEachFailureAndNamesThemAll) {
@@ -252,7 +276,8 @@ TEST_F(SoakSupervisor, GoesOnPastEachFailureAndNamesThemAll) {
 
     // The summary: a line for each failure with its program, kind and key
     // script, and the verdict.
-    const std::size_t summary = output_.find("lesson-soak: 5 failure(s):\n");
+    const std::size_t summary =
+        output_.find("lesson-soak: " + std::to_string(report_.failures.size()) + " failure(s):\n");
     ASSERT_NE(summary, std::string::npos) << output_;
     std::istringstream lines(output_.substr(summary));
     std::string line;
