@@ -100,6 +100,20 @@ void draw_and_clear(Probe& p) {
     }
 }
 
+// Blocks that nothing points to any more, at the failing key; else as steady
+// as the one above.  Only LeakSanitizer fails it.
+void lose_memory(Probe& p) {
+    for (int k = 1;; ++k) {
+        take_key(p);
+        for (int i = 0; k == kFailingKey && i < 100; ++i) static_cast<volatile char*>(new char[64])[0] = 1;
+    }
+}
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kLeaksFound = true;
+#else
+constexpr bool kLeaksFound = false;
+#endif
+
 struct TestProgram {
     const char* name;
     Probe::Body body;
@@ -113,6 +127,7 @@ const std::vector<TestProgram>& test_programs() {
         {"keeps-drawing", keep_drawing},
         {"descends", descend},
         {"fails-at-an-even-hour", fail_at_an_even_hour},
+        {"loses-memory", lose_memory},
         {"steady", draw_and_clear},
     };
     return t;
@@ -272,7 +287,7 @@ TEST_F(SoakSupervisor, GoesOnPastEachFailureAndNamesThemAll) {
     EXPECT_EQ(report_.programs.back().program, "steady");
     EXPECT_EQ(report_.programs.back().keys, kKeys);
     EXPECT_EQ(failure_of("steady"), nullptr);
-    EXPECT_EQ(report_.failures.size(), test_programs().size() - 1);
+    EXPECT_EQ(report_.failures.size(), test_programs().size() - (kLeaksFound ? 1 : 2));
 
     // The summary: a line for each failure with its program, kind and key
     // script, and the verdict.
@@ -294,6 +309,18 @@ TEST_F(SoakSupervisor, GoesOnPastEachFailureAndNamesThemAll) {
     }
     ASSERT_TRUE(std::getline(lines, line));
     EXPECT_EQ(line.rfind("lesson-soak: FAILED in ", 0), 0u) << line;
+}
+
+// Memory lost is looked for once a program: it names the program, and its
+// script is the keys of the program's last start.
+TEST_F(SoakSupervisor, MemoryLostFailsItsProgram) {
+    if (!kLeaksFound) GTEST_SKIP() << "LeakSanitizer is in the sanitizer build";
+    const soak::Failure* f = failure_of("loses-memory");
+    ASSERT_NE(f, nullptr) << output_;
+    EXPECT_STREQ(soak::kind_name(f->kind), "crash");
+    EXPECT_NE(f->reason.find("memory lost"), std::string::npos) << f->reason;
+    EXPECT_NE(f->reason.find("LeakSanitizer: detected memory leaks"), std::string::npos) << f->reason;
+    EXPECT_TRUE(std::filesystem::exists(f->keys_path));
 }
 
 }  // namespace

@@ -191,7 +191,9 @@ void child_soak(const MakeProgram& make, const Menus& m, Rng rng, const Options&
         child_run(make, m.program, run, o, base, st);
         sent += run.keys.size();
     }
-    if (st.kind < 0 && leaked()) st.fail(Kind::Crash, "memory lost in one of the program's runs (the keys: its last start's)");
+    if (st.kind < 0 && leaked()) {
+        st.fail(Kind::Crash, "memory lost in one of the program's runs (the keys: its last start's)");
+    }
 }
 
 // The first line of a sanitizer's report (AddressSanitizer, LeakSanitizer:
