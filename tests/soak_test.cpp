@@ -225,7 +225,7 @@ TEST_F(SoakSupervisor, EachFailureLeavesTheKeysThatReplayIt) {
     } cases[] = {
         {"writes-past-a-block", soak::Kind::Crash, kFailingKey,
 #if defined(__SANITIZE_ADDRESS__)
-         "exit status 1: "},  // and the first line of the sanitizer's report
+         "exit status 1: "},  // and the sanitizer's line on it
 #else
          "signal 6"},
 #endif
@@ -319,7 +319,7 @@ TEST_F(SoakSupervisor, MemoryLostFailsItsProgram) {
     ASSERT_NE(f, nullptr) << output_;
     EXPECT_STREQ(soak::kind_name(f->kind), "crash");
     EXPECT_NE(f->reason.find("memory lost"), std::string::npos) << f->reason;
-    EXPECT_NE(f->reason.find("LeakSanitizer: detected memory leaks"), std::string::npos) << f->reason;
+    EXPECT_NE(f->reason.find("byte(s) leaked in"), std::string::npos) << f->reason;
     EXPECT_TRUE(std::filesystem::exists(f->keys_path));
 }
 

@@ -196,19 +196,20 @@ void child_soak(const MakeProgram& make, const Menus& m, Rng rng, const Options&
     }
 }
 
-// The first line of a sanitizer's report (AddressSanitizer, LeakSanitizer:
-// "==pid==ERROR: ..."; UndefinedBehaviorSanitizer: "file:line:col: runtime
-// error: ..."), shortened.
+// A sanitizer's own line on what went wrong: UndefinedBehaviorSanitizer's
+// "file:line:col: runtime error: ...", else the "SUMMARY: ..." that
+// AddressSanitizer and LeakSanitizer end with (the error and where).
 std::string sanitizer_line(const std::string& text) {
+    std::string summary;
     for (std::size_t at = 0; at < text.size();) {
         std::size_t end = text.find('\n', at);
         if (end == std::string::npos) end = text.size();
         const std::string line = text.substr(at, end - at);
         at = end + 1;
-        if (const std::size_t e = line.find("ERROR: "); e != std::string::npos) return line.substr(e + 7, 120);
-        if (line.find("runtime error: ") != std::string::npos) return line.substr(0, 200);
+        if (line.find(": runtime error: ") != std::string::npos) return line;
+        if (summary.empty() && line.rfind("SUMMARY: ", 0) == 0) summary = line.substr(9);
     }
-    return {};
+    return summary;
 }
 
 std::string seconds_text(std::chrono::milliseconds ms) {

@@ -20,8 +20,8 @@
 namespace soak {
 
 // How a child process ended: exited with `status`, killed by `signal`, or
-// killed by the watchdog (`hung`).  `report` is the first line of a
-// sanitizer's report among what it wrote to stderr, if any.
+// killed by the watchdog (`hung`).  `report` is a sanitizer's one line on
+// what went wrong, from what the child wrote to stderr, if it wrote one.
 struct ChildEnd {
     bool hung = false;
     int signal = 0;
