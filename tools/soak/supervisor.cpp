@@ -269,7 +269,7 @@ std::optional<Failure> soak_program(const Menus& m, Rng& rng, const MakeProgram&
         return std::nullopt;
     }
     if (!end.report.empty()) reason += ": " + end.report;
-    reason += " (at " + failed.clock + ", key " + std::to_string(delivered) + " of " +
+    reason += " (clock " + failed.clock + ", key " + std::to_string(delivered) + " of the run's " +
               std::to_string(failed.keys.size()) + ")";
     const std::string path =
         write_key_script(o, m.program, failing_run, failed, st->session_start, delivered, kind, reason);
