@@ -1,7 +1,8 @@
 // The soak's supervisor on programs of the test's own: one for each way a
-// run fails and one that never does, soaked in that order.  Each failure
-// must leave a key script that replays it at the same key, the soak must go
-// on past it, and the summary must name it.
+// run fails, one that fails only in a later run, one that loses memory, and
+// last one that never fails.  Each failure must leave a key script that
+// replays it at the same key, the soak must go on past it, and the summary
+// must name it.
 #include <alloca.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
