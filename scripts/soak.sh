@@ -6,8 +6,11 @@
 #   scripts/soak.sh                          what CI runs (100,000 keys a program)
 #   scripts/soak.sh --keys 2000000 --seed 7  a longer soak, other keys
 #   SOAK_TESTS=0 scripts/soak.sh ...         the soak alone
-# A failing run's keys land in build-asan/soak-failures/ as a key script
-# (replay: build-asan/bin/lesson-shots PROGRAM FILE OUT --time HH:MM:SS).
+# Every failure (a sanitizer's report or any other crash, a hang, the error
+# screen, a growth) leaves the failing run's keys in build-asan/soak-failures/
+# as a key script named for its program, seed, run and kind (replay:
+# build-asan/bin/lesson-shots PROGRAM FILE OUT --time HH:MM:SS); the soak goes
+# on with the other programs and names every failure at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=ON >/dev/null

@@ -4,7 +4,7 @@ namespace lessons {
 
 Belmora::Belmora(pf::Platform& platform) : BelmoraSections(platform, kTraits) {}
 
-void Belmora::MAIN_MENU() {
+const MainMenu& Belmora::main_menu() {
     static const MainMenu menu = {.rows = {
         {"1　証明のすすめ方、仮定と結論", PROOF_METHOD_SECTION},
         {"2　根拠を明らかにした証明", GROUNDS_SECTION},
@@ -14,8 +14,10 @@ void Belmora::MAIN_MENU() {
         {"6　", MenuRow::AGAIN},
         {"7　終了", MenuRow::END},
     }};
-    run_main_menu(menu);
+    return menu;
 }
+
+void Belmora::MAIN_MENU() { run_main_menu(main_menu()); }
 
 // Every item comes back here; the screen it leaves stays under the prompt.
 const Section Belmora::PROOF_METHOD_SECTION = {

@@ -21,6 +21,8 @@ public:
     explicit Cadrisk(pf::Platform& platform);
     // Its title and the framework routines' variants it runs with.
     static constexpr fw::ProgramTraits kTraits{.title = "Cadrisk", .large_script_l = true};
+    // The main menu as data, public so that the soak's menu table is checked against it.
+    static const MainMenu& main_menu();
 
     // Two lines l and m cut by n in a 10 by 10 frame of 40 at (ggx, 100).
     struct CutLinesFigure;

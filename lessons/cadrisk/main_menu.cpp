@@ -4,7 +4,7 @@ namespace lessons {
 
 Cadrisk::Cadrisk(pf::Platform& platform) : CadriskTriangles(platform, kTraits) {}
 
-void Cadrisk::MAIN_MENU() {
+const MainMenu& Cadrisk::main_menu() {
     static const MainMenu menu = {
         .rows =
             {
@@ -18,8 +18,10 @@ void Cadrisk::MAIN_MENU() {
             },
         .prompt_written_twice = true,
     };
-    run_main_menu(menu);
+    return menu;
 }
+
+void Cadrisk::MAIN_MENU() { run_main_menu(main_menu()); }
 
 // Items 3 and 4 are both drawn on the figure of item 2.
 const Section Cadrisk::ANGLE_PAIRS_SECTION = {

@@ -12,6 +12,8 @@ public:
     explicit Esquell(pf::Platform& platform);
     // Its title and the framework routines' variants it runs with.
     static constexpr fw::ProgramTraits kTraits{.title = "Esquell", .folds_arc_limits = true, .partial_arcs = true};
+    // The main menu as data, public so that the soak's menu table is checked against it.
+    static const MainMenu& main_menu();
 
 protected:
     void MAIN_MENU() override;

@@ -5,7 +5,7 @@ namespace lessons {
 
 Esquell::Esquell(pf::Platform& platform) : EsquellCongruence(platform, kTraits) {}
 
-void Esquell::MAIN_MENU() {
+const MainMenu& Esquell::main_menu() {
     static const MainMenu menu = {
         .rows =
             {
@@ -17,8 +17,10 @@ void Esquell::MAIN_MENU() {
             },
         .prompt_written_twice = true,
     };
-    run_main_menu(menu);
+    return menu;
 }
+
+void Esquell::MAIN_MENU() { run_main_menu(main_menu()); }
 
 const Section Esquell::FIGURE_MOVES_SECTION = {
     .aims = {"どのような移動をすれば重なるか考えよう。"},

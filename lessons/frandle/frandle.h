@@ -19,6 +19,8 @@ public:
     explicit Frandle(pf::Platform& platform);
     // Its title and the framework routines' variants it runs with.
     static constexpr fw::ProgramTraits kTraits{.title = "Frandle"};
+    // The main menu as data, public so that the soak's menu table is checked against it.
+    static const MainMenu& main_menu();
 
 protected:
     void MAIN_MENU() override;

@@ -4,15 +4,17 @@ namespace lessons {
 
 Frandle::Frandle(pf::Platform& platform) : LessonBase(platform, kTraits) {}
 
-void Frandle::MAIN_MENU() {
+const MainMenu& Frandle::main_menu() {
     static const MainMenu menu = {.rows = {
         {"1　導入Q", INTERIOR_SUM_SECTION},
         {"2　内角、外角の和", ANGLE_SUMS_SECTION},
         {"3　", MenuRow::AGAIN},
         {"4　終了", MenuRow::END},
     }};
-    run_main_menu(menu);
+    return menu;
 }
+
+void Frandle::MAIN_MENU() { run_main_menu(main_menu()); }
 
 const Section Frandle::INTERIOR_SUM_SECTION = {
     .aims = {"多角形の内角の和を求めよう。"},

@@ -1,0 +1,398 @@
+#include "tools/soak/supervisor.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <new>
+#include <optional>
+#include <stdexcept>
+#include <system_error>
+
+#include "platform/headless/headless_platform.h"
+#include "tools/soak/key_stream.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace soak {
+
+namespace {
+
+// What a program's child process tells the supervisor, in memory shared
+// with it.  The child counts a key as delivered before the program sees it, so
+// however the child ends, the supervisor knows the keys up to the failing one:
+// it draws the same runs from the same generator and writes the failing run's
+// keys as the key script.  A counter rather than a journal file: no write per
+// key, and the watchdog's heartbeat sits beside it.  (One child for all of a
+// program's runs: a fresh process refills the sanitizer's quarantine with new
+// pages, which cost a third more time when every run had its own.)
+struct SoakState {
+    std::atomic<std::uint64_t> queries{0};        // key queries: the heartbeat
+    std::atomic<std::uint64_t> run{0};            // the run in progress, from 1
+    std::atomic<std::uint64_t> earlier_keys{0};   // keys of the runs before it
+    std::atomic<std::uint64_t> delivered{0};      // keys of this run given to the program
+    std::atomic<std::uint64_t> session_start{0};  // its first key since the program last started
+    std::atomic<std::uint64_t> starts{0};
+    std::atomic<std::uint64_t> most_ops{0}, deepest{0};
+    std::atomic<std::uint64_t> run_deepest{0}, warm_deepest{0};
+    std::atomic<int> kind{-1};  // a Kind the child found itself, or -1
+    char reason[512] = {};
+
+    void fail(Kind k, const std::string& why) {
+        std::snprintf(reason, sizeof reason, "%s", why.c_str());
+        kind.store(static_cast<int>(k));
+    }
+};
+static_assert(std::atomic<std::uint64_t>::is_always_lock_free, "shared between processes");
+
+// A SoakState on a page shared with the children forked after it.
+class SharedSoakState {
+public:
+    SharedSoakState() {
+        void* p = mmap(nullptr, sizeof(SoakState), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED) throw std::system_error(errno, std::generic_category(), "mmap");
+        state_ = new (p) SoakState;
+    }
+    ~SharedSoakState() { munmap(state_, sizeof(SoakState)); }
+    SharedSoakState(const SharedSoakState&) = delete;
+    SharedSoakState& operator=(const SharedSoakState&) = delete;
+    SoakState* operator->() const { return state_; }
+    SoakState& operator*() const { return *state_; }
+
+private:
+    SoakState* state_;
+};
+
+void raise_to(std::atomic<std::uint64_t>& a, std::uint64_t v) {
+    if (v > a.load(std::memory_order_relaxed)) a.store(v, std::memory_order_relaxed);
+}
+
+// The deepest stack of a run's first keys: a stack that grows with the keys
+// goes well past it later.
+constexpr std::uint64_t kWarmUpKeys = 2000;
+
+// The headless platform with the soak's gauges: a growth or the error screen
+// is a failure at once, with the keys up to that point.
+class SoakPlatform : public pf::HeadlessPlatform {
+public:
+    SoakPlatform(SoakState& st, const Options& o, const char* stack_base) : st_(st), o_(o), base_(stack_base) {}
+
+    pf::Sjis inkey() override {
+        st_.queries.fetch_add(1, std::memory_order_relaxed);
+        check_growth();
+        pf::Sjis k = HeadlessPlatform::inkey();
+        st_.delivered.store(st_.session_start.load(std::memory_order_relaxed) + keys_delivered(),
+                            std::memory_order_relaxed);
+        return k;
+    }
+
+    void idle() override {
+        // Only the error screen waits here.
+        std::string shown;
+        for (const auto& op : scene().ops()) {
+            if (op.kind == pf::Op::Kind::Text) shown += op.text.utf8();
+        }
+        fail(Kind::ErrorScreen, shown);
+    }
+
+private:
+    void check_growth() {
+        const char* here = static_cast<const char*>(__builtin_frame_address(0));
+        if (base_ > here) {
+            raise_to(st_.run_deepest, static_cast<std::uint64_t>(base_ - here));
+            raise_to(st_.deepest, static_cast<std::uint64_t>(base_ - here));
+        }
+        const std::uint64_t deepest = st_.run_deepest.load(std::memory_order_relaxed);
+        const std::uint64_t keys = st_.delivered.load(std::memory_order_relaxed);
+        if (keys < kWarmUpKeys) st_.warm_deepest.store(deepest, std::memory_order_relaxed);
+        const std::uint64_t warm = st_.warm_deepest.load(std::memory_order_relaxed);
+        const std::size_t ops = scene().ops().size();
+        raise_to(st_.most_ops, ops);
+        if (ops > o_.max_ops) fail(Kind::Growth, "the retained screen grew to " + std::to_string(ops) + " ops");
+        const auto stack_grew = [&](std::uint64_t from_kb) {
+            fail(Kind::Growth, "the stack grew to " + std::to_string(deepest / 1024) + " KB, past " +
+                                   std::to_string(from_kb) + " KB");
+        };
+        if (deepest > o_.max_stack_kb * 1024) stack_grew(o_.max_stack_kb);
+        if (keys > 2 * kWarmUpKeys && deepest > warm + o_.stack_growth_kb * 1024) {
+            stack_grew(warm / 1024 + o_.stack_growth_kb);
+        }
+    }
+
+    // Ends the program as a closed window would; the supervisor reads why.
+    [[noreturn]] void fail(Kind kind, const std::string& reason) {
+        st_.fail(kind, reason);
+        throw pf::ProgramEnd{};
+    }
+
+    SoakState& st_;
+    const Options& o_;
+    const char* base_;
+};
+
+// True when memory was lost (the sanitizer build's LeakSanitizer, which then
+// writes its report).
+bool leaked() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __lsan_do_recoverable_leak_check() != 0;
+#else
+    return false;
+#endif
+}
+
+// One run in the child.  The keys reach the program through the key script
+// that is written when it fails, so the script replays what it was given.  A
+// program that ends itself (its last row) is started again on a fresh
+// platform, as a pupil would start it again: the script of a failure then
+// begins at that start.
+void child_run(const MakeProgram& make, const std::string& program, const Run& run, const Options& o,
+               const char* stack_base, SoakState& st) {
+    std::vector<pf::Sjis> all;
+    std::string error;
+    if (!pf::parse_key_script(script_of(run.keys, 0, run.keys.size()), all, error) || all.size() != run.keys.size()) {
+        throw std::logic_error("the soak's keys do not read back from their key script " + error);
+    }
+    for (std::size_t start = 0; start < all.size();) {
+        st.session_start = start;
+        ++st.starts;
+        SoakPlatform platform(st, o, stack_base);
+        platform.keep_display_list(false);
+        platform.set_time(run.clock);
+        platform.add_keys({all.begin() + static_cast<std::ptrdiff_t>(start), all.end()});
+        try {
+            make(program, platform)->run();
+        } catch (const pf::RunawayProgram& e) {
+            // Drawing on without asking for a key: to the pupil, a hang.
+            st.fail(Kind::Hang, e.message());
+            return;
+        }
+        if (st.kind >= 0 || platform.keys_delivered() == 0) return;
+        start += platform.keys_delivered();
+    }
+}
+
+// The runs of one program, in the child, until the first failure.  Memory
+// lost is looked for once, at the end: a look walks the whole heap (about a
+// second late in a run under the sanitizers), too slow for every start.
+void child_soak(const MakeProgram& make, const Menus& m, Rng rng, const Options& o, SoakState& st) {
+    const char* base = static_cast<const char*>(__builtin_frame_address(0));
+    for (std::uint64_t sent = 0; sent < o.keys && st.kind < 0;) {
+        const Run run = next_run(rng, m, o.keys - sent);
+        st.earlier_keys = sent;
+        st.delivered = 0;
+        st.run_deepest = 0;
+        st.warm_deepest = 0;
+        ++st.run;
+        child_run(make, m.program, run, o, base, st);
+        sent += run.keys.size();
+    }
+    if (st.kind < 0 && leaked()) {
+        st.fail(Kind::Crash, "memory lost in one of the program's runs (the keys: its last start's)");
+    }
+}
+
+// A sanitizer's own line on what went wrong: UndefinedBehaviorSanitizer's
+// "file:line:col: runtime error: ...", else the "SUMMARY: ..." that
+// AddressSanitizer and LeakSanitizer end with (the error and where).
+std::string sanitizer_line(const std::string& text) {
+    std::string summary;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(at, end - at);
+        at = end + 1;
+        if (line.find(": runtime error: ") != std::string::npos) return line;
+        if (summary.empty() && line.rfind("SUMMARY: ", 0) == 0) summary = line.substr(9);
+    }
+    return summary;
+}
+
+std::string seconds_text(std::chrono::milliseconds ms) {
+    char s[32];
+    std::snprintf(s, sizeof s, "%g s", static_cast<double>(ms.count()) / 1000.0);
+    return s;
+}
+
+std::string write_key_script(const Options& o, const std::string& program, std::uint64_t run_no, const Run& run,
+                             std::size_t from, std::size_t to, Kind kind, const std::string& reason) {
+    std::filesystem::create_directories(o.failures);
+    const std::string path = o.failures + "/soak-" + program + "-seed" + std::to_string(o.seed) + "-run" +
+                             std::to_string(run_no) + "-" + kind_name(kind) + ".keys";
+    std::ofstream(path, std::ios::binary) << "# lesson-soak seed " << o.seed << ", run " << run_no << ": "
+                                          << kind_name(kind) << ": " << reason << "\n"
+                                          << "# replay: lesson-shots " << program << " " << path
+                                          << " OUT --time " << run.clock << "\n"
+                                          << "# time " << run.clock << "\n"
+                                          << script_of(run.keys, from, to);
+    return path;
+}
+
+// A program's runs in a child; its failure, if any, with the key script
+// written.  Draws the program's keys from `rng` whether it fails or not, so
+// that the next programs get the keys of a passing soak.
+std::optional<Failure> soak_program(const Menus& m, Rng& rng, const MakeProgram& make, const Options& o,
+                                    ProgramTotals& t) {
+    const SharedSoakState st;
+    const ChildEnd end = run_in_child([&] { child_soak(make, m, rng, o, *st); }, &st->queries, o.watchdog);
+    const std::uint64_t failing_run = st->run, delivered = st->delivered;
+    t.keys = st->earlier_keys + delivered;
+    t.starts = st->starts;
+    t.most_ops = st->most_ops;
+    t.deepest = st->deepest;
+
+    Run failed;
+    std::uint64_t run_no = 0;
+    for (std::uint64_t sent = 0; sent < o.keys;) {
+        Run run = next_run(rng, m, o.keys - sent);
+        sent += run.keys.size();
+        if (++run_no == failing_run) failed = std::move(run);
+    }
+
+    Kind kind = Kind::Crash;
+    std::string reason;
+    if (end.hung) {
+        kind = Kind::Hang;
+        reason = "no key asked for in " + seconds_text(o.watchdog);
+    } else if (end.signal != 0) {
+        reason = "killed by signal " + std::to_string(end.signal) + " (" + strsignal(end.signal) + ")";
+    } else if (end.status != 0) {
+        reason = "exit status " + std::to_string(end.status);
+    } else if (st->kind >= 0) {
+        kind = static_cast<Kind>(st->kind.load());
+        reason = st->reason;
+    } else {
+        return std::nullopt;
+    }
+    if (!end.report.empty()) reason += ": " + end.report;
+    reason += " (clock " + failed.clock + ", key " + std::to_string(delivered) + " of the run's " +
+              std::to_string(failed.keys.size()) + ")";
+    const std::string path =
+        write_key_script(o, m.program, failing_run, failed, st->session_start, delivered, kind, reason);
+    return Failure{m.program, kind, path, reason};
+}
+
+}  // namespace
+
+const char* kind_name(Kind k) {
+    switch (k) {
+        case Kind::Crash: return "crash";
+        case Kind::Hang: return "hang";
+        case Kind::ErrorScreen: return "error-screen";
+        case Kind::Growth: return "growth";
+    }
+    return "?";
+}
+
+ChildEnd run_in_child(const std::function<void()>& body, const std::atomic<std::uint64_t>* heartbeat,
+                      std::chrono::milliseconds watchdog) {
+    int err[2];
+    if (pipe(err) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
+    std::fflush(nullptr);  // else the child holds the same unwritten output
+    const pid_t parent = getpid();
+    const pid_t pid = fork();
+    if (pid < 0) throw std::system_error(errno, std::generic_category(), "fork");
+    if (pid == 0) {
+        // No child outlives a supervisor that was itself killed.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent) std::_Exit(1);
+        dup2(err[1], STDERR_FILENO);
+        close(err[0]);
+        close(err[1]);
+        [&]() noexcept { body(); }();  // an exception here ends the child as a crash
+        // Not exit(): the parent's exit handlers (and its leak check) are not
+        // the child's to run.
+        std::_Exit(0);
+    }
+    close(err[1]);
+
+    // The child's stderr is passed on as it comes, so that a report stands
+    // where it happened in the soak's output, and kept to name the failure.
+    std::string text;
+    pollfd pipe_in{err[0], POLLIN, 0};
+    const auto pass_on = [&] {
+        char buf[4096];
+        const ssize_t n = read(pipe_in.fd, buf, sizeof buf);
+        if (n <= 0) {
+            if (n == 0 || errno != EINTR) pipe_in.fd = -1;
+            return;
+        }
+        std::fwrite(buf, 1, static_cast<std::size_t>(n), stderr);
+        if (text.size() < (1u << 16)) text.append(buf, static_cast<std::size_t>(n));
+    };
+
+    ChildEnd end;
+    int status = 0;
+    std::uint64_t seen = heartbeat ? heartbeat->load() : 0;
+    auto since = std::chrono::steady_clock::now();
+    for (;;) {
+        // Also the wait between looks: poll ignores a closed pipe (fd -1).
+        if (poll(&pipe_in, 1, 10) > 0) pass_on();
+        if (waitpid(pid, &status, WNOHANG) == pid) break;
+        const auto now = std::chrono::steady_clock::now();
+        const std::uint64_t beat = heartbeat ? heartbeat->load() : seen;
+        if (beat != seen) {
+            seen = beat;
+            since = now;
+        } else if (now - since > watchdog) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            end.hung = true;
+            break;
+        }
+    }
+    while (pipe_in.fd >= 0) pass_on();
+    close(err[0]);
+    if (!end.hung && WIFSIGNALED(status)) end.signal = WTERMSIG(status);
+    if (!end.hung && WIFEXITED(status)) end.status = WEXITSTATUS(status);
+    end.report = sanitizer_line(text);
+    return end;
+}
+
+Report run_soak(const std::vector<Menus>& programs, const MakeProgram& make, const Options& o, std::FILE* out) {
+    using clock_type = std::chrono::steady_clock;
+    const auto start = clock_type::now();
+    Report report;
+    Rng rng(o.seed);
+    for (const Menus& m : programs) {
+        ProgramTotals t{.program = m.program};
+        const auto p_start = clock_type::now();
+        if (auto f = soak_program(m, rng, make, o, t)) {
+            std::fprintf(out, "lesson-soak: FAIL %s (seed %llu): %s: %s; keys in %s\n", m.program.c_str(),
+                         static_cast<unsigned long long>(o.seed), kind_name(f->kind), f->reason.c_str(),
+                         f->keys_path.c_str());
+            report.failures.push_back(std::move(*f));
+        }
+        t.seconds = std::chrono::duration<double>(clock_type::now() - p_start).count();
+        std::fprintf(out, "%-8s %8llu keys %5llu runs  most ops retained %5llu  deepest stack %5llu KB  %6.1f s\n",
+                     t.program.c_str(), static_cast<unsigned long long>(t.keys),
+                     static_cast<unsigned long long>(t.starts), static_cast<unsigned long long>(t.most_ops),
+                     static_cast<unsigned long long>(t.deepest / 1024), t.seconds);
+        std::fflush(out);
+        report.programs.push_back(std::move(t));
+    }
+    if (!report.failures.empty()) {
+        std::fprintf(out, "lesson-soak: %zu failure(s):\n", report.failures.size());
+        for (const Failure& f : report.failures) {
+            std::fprintf(out, "  %-8s %-12s %s  %s\n", f.program.c_str(), kind_name(f.kind), f.keys_path.c_str(),
+                         f.reason.c_str());
+        }
+    }
+    const double secs = std::chrono::duration<double>(clock_type::now() - start).count();
+    std::fprintf(out, "lesson-soak: %s in %.1f s (seed %llu)\n", report.failures.empty() ? "passed" : "FAILED", secs,
+                 static_cast<unsigned long long>(o.seed));
+    std::fflush(out);
+    return report;
+}
+
+}  // namespace soak
