@@ -45,7 +45,10 @@ void HeadlessPlatform::drawing() {
     if (++ops_since_query_ > limits_.ops) {
         stop_runaway("more than " + std::to_string(limits_.ops) + " drawing operations without asking for a key");
     }
-    if (std::chrono::steady_clock::now() - last_query_ > limits_.time) {
+    // The clock is read every so many operations, not on each: the text path
+    // draws one operation a character.
+    if (ops_since_query_ % kOpsBetweenClockReads == 0 &&
+        std::chrono::steady_clock::now() - last_query_ > limits_.time) {
         const auto ms = limits_.time.count();
         stop_runaway("drawing for more than " +
                      (ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms") +

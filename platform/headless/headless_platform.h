@@ -79,6 +79,8 @@ private:
     [[noreturn]] void run_out();
     [[noreturn]] void stop_runaway(const std::string& why);
 
+    static constexpr std::size_t kOpsBetweenClockReads = 64;
+
     std::deque<Sjis> keys_;
     std::deque<float> randoms_;
     std::string time_ = "12:00:00";
