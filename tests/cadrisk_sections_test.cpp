@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "lessons/registry.h"
-#include "screen_png.h"
 #include "support/test_support.h"
 
 using pf::Op;

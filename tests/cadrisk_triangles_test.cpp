@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "lessons/cadrisk/triangles.h"
-#include "screen_png.h"
 #include "support/test_support.h"
 
 using pf::Op;

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "framework/framework.h"
+#include "support/test_support.h"
 #include "lessons/belmora/belmora.h"
 #include "lessons/cadrisk/cadrisk.h"
 #include "lessons/esquell/esquell.h"
 #include "lessons/frandle/frandle.h"
 #include "platform/headless/headless_platform.h"
-#include "screen_png.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "framework/framework.h"
+#include "support/test_support.h"
 #include "lessons/belmora/belmora.h"
 #include "platform/headless/headless_platform.h"
-#include "screen_png.h"
 
 namespace {
 

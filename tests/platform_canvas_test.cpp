@@ -4,10 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 #include "platform/canvas/canvas.h"
 #include "platform/headless/headless_platform.h"
@@ -18,22 +15,12 @@ namespace {
 using testing_support::Picture;
 using testing_support::Probe;
 
-std::string temp_png(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("platform_canvas_test_" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    return (dir / (name + ".png")).string();
-}
-
 // Draws through the program's own PF_CIRCLE and reads the screen back.
-Picture shoot(const std::string& name, Probe::Body body) {
+Picture shoot(Probe::Body body) {
     pf::HeadlessPlatform platform;
     Probe probe(platform, std::move(body));
     probe.run();
-    Picture pic;
-    std::string path = temp_png(name);
-    EXPECT_TRUE(platform.write_png(path));
-    EXPECT_TRUE(testing_support::read_png(path, pic));
-    return pic;
+    return testing_support::screen_png(platform);
 }
 
 // The colour somewhere within a pixel of (x, y) (a 3-unit pen covers it).
@@ -67,9 +54,8 @@ TEST(PlatformArcs, OutlineCoversExactlyTheFractionsAsked) {
         {"a hair above 1 as start is 1 (= 0)", 1.00001f, 0.5f, {0.1f, 0.4f}, {0.6f, 0.9f}},
         {"further outside wraps", -0.25f, 0, {0.8f, 0.95f}, {0.2f, 0.5f}},
     };
-    int i = 0;
     for (const auto& c : cases) {
-        Picture pic = shoot("arc" + std::to_string(i++), [&](Probe& p) { p.PF_CIRCLE(kCx, kCy, kR, 0, c.start, c.end); });
+        Picture pic = shoot([&](Probe& p) { p.PF_CIRCLE(kCx, kCy, kR, 0, c.start, c.end); });
         for (float f : c.inked) {
             auto pt = at_fraction(f);
             EXPECT_TRUE(near(pic, pt.x, pt.y, 0)) << c.what << ": fraction " << f << " not drawn";
@@ -93,10 +79,8 @@ TEST(PlatformArcs, FilledSectorPaintsItsInsideWithMask3) {
         {"wrapping sector", 0.75f, 0.25f, 3, 11},
         {"whole disc", 0, 0, 3, 11},
     };
-    int i = 0;
     for (const auto& c : cases) {
-        Picture pic = shoot("sector" + std::to_string(i++),
-                            [&](Probe& p) { p.PF_CIRCLE(kCx, kCy, kR, 0, c.start, c.end, 1, 11, c.mask); });
+        Picture pic = shoot([&](Probe& p) { p.PF_CIRCLE(kCx, kCy, kR, 0, c.start, c.end, 1, 11, c.mask); });
         float mid = c.start == c.end ? 0.5f : (c.end > c.start ? (c.start + c.end) / 2 : c.start + (c.end + 1 - c.start) / 2);
         auto in = at_fraction(mid, kR / 2);
         EXPECT_EQ(pic.at(static_cast<int>(in.x), static_cast<int>(in.y)), c.inside) << c.what;
@@ -116,18 +100,16 @@ TEST(PlatformArcs, DiscDrawnAgainInPlaceLeavesNoTraceOfTheOldOne) {
     // The blinking cursor dot: on, off, on ... drawn on every poll, on a box.
     pf::HeadlessPlatform p;
     p.draw_box(0, 0, 200, 200, 4, pf::Platform::kNoFill);
-    std::string path = temp_png("dot");
+    Picture pic;
     for (int i = 0; i < 40; ++i) {
         p.draw_circle(100, 100, 6, i < 20 ? 5 : 4, 0, 0, true, pf::Platform::kNoFill);
         if (i % 10 == 9) {
-            ASSERT_TRUE(p.write_png(path));  // rendered step by step, as a window does
+            pic = testing_support::screen_png(p);  // rendered step by step, as a window does
         }
     }
     // Repeats of an unchanged dot are listed but kept only once.
     EXPECT_EQ(p.take_display_list().size(), 41u);
     EXPECT_EQ(p.scene().ops().size(), 2u);
-    Picture pic;
-    ASSERT_TRUE(testing_support::read_png(path, pic));
     for (int y = 80; y < 120; ++y) {
         for (int x = 80; x < 120; ++x) ASSERT_EQ(pic.at(x, y), 4) << x << "," << y;
     }
@@ -225,7 +207,7 @@ TEST(PlatformText, GlyphsFitTheirAdvancesAndStandBelowRightOfTheirPosition) {
         {"ゴシック", "あ", 2, 3, 34}, {"Times New Roman", "x", 3, 3, 27}, {"MT Extra", "l", 3, 3, 27},
     };
     for (const auto& c : cases) {
-        Picture pic = shoot(std::string("glyph") + std::to_string(&c - cases), [&](Probe& p) {
+        Picture pic = shoot([&](Probe& p) {
             p.PF_SET_FONT_NAME(fw::Str(c.face));
             p.PF_SYMBOL(200, 300, fw::Str(c.text), c.fa, c.fb, 0);
         });
@@ -247,7 +229,7 @@ TEST(PlatformText, EveryCharacterTheLessonsUseHasAGlyph) {
     p.draw_text(10, 100, pf::Sjis("axc"), 3, 3, 0);
     p.set_font_name(pf::Sjis("MT Extra"));
     p.draw_text(10, 200, pf::Sjis("l"), 3, 3, 0);
-    ASSERT_TRUE(p.write_png(temp_png("glyphs")));
+    testing_support::screen_png(p);
     EXPECT_EQ(p.missing_glyphs(), 0);
 }
 
@@ -307,7 +289,7 @@ TEST(PlatformPalette, EveryTextColourIsLegibleOnItsSurface) {
 }
 
 TEST(PlatformPalette, ClearLeavesTheClearColour) {
-    Picture pic = shoot("cls", [](Probe& p) { p.PF_CLS(); });
+    Picture pic = shoot([](Probe& p) { p.PF_CLS(); });
     EXPECT_EQ(pic.at(0, 0), pf::kClearColour);
     EXPECT_EQ(pic.at(1439, 899), pf::kClearColour);
 }

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "support/test_support.h"
 #include "lessons/cadrisk/cadrisk.h"
-#include "screen_png.h"
 #include "text_probe.h"
 
 using text_testing::Bench;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/framework.h"
+#include "platform/canvas/canvas_platform.h"
 #include "platform/headless/headless_platform.h"
 
 namespace pf {
@@ -190,5 +191,36 @@ struct Picture {
     int at(int x, int y) const;
 };
 bool read_png(const std::string& path, Picture& out);
+
+
+// Written into a folder of the test's own (the suites of several builds run
+// side by side in the one temporary folder), read back as palette colours,
+// and the folder removed.
+Picture screen_png(pf::CanvasPlatform& platform);
+
+// Pixels of exactly `colour` in the box from (x1, y1) up to, not including,
+// (x2, y2).
+int count_colour(const Picture& pic, int x1, int y1, int x2, int y2, int colour);
+
+// Pixels in the box that are not the background: ink of any colour, also
+// anti-aliased.
+int count_not_background(const Picture& pic, int x1, int y1, int x2, int y2);
+
+// A colour that must show within a pixel of (x, y): a point of a line, an
+// arc or a dot.
+struct InkAt {
+    const char* what;
+    int colour, x, y;
+};
+void expect_ink_at(const Picture& pic, const std::vector<InkAt>& points);
+
+// The box, up to (x2, y2), where one line, mark or label is drawn in `colour`.
+struct InkBox {
+    const char* what;
+    int colour, x1, y1, x2, y2;
+};
+// Each box holds more than `at_least` pixels of its colour, and no pixel of
+// a box's colour lies outside the boxes of that colour.
+void expect_ink_only_in(const Picture& pic, const std::vector<InkBox>& boxes, int at_least);
 
 }  // namespace testing_support
