@@ -10,15 +10,18 @@ namespace lessons {
 namespace {
 
 template <class Program>
-std::unique_ptr<fw::Framework> make(pf::Platform& platform) {
-    return std::make_unique<Program>(platform);
+constexpr ProgramEntry entry(const char* name) {
+    return {name, [](pf::Platform& platform) -> std::unique_ptr<fw::Framework> {
+                return std::make_unique<Program>(platform);
+            },
+            &Program::main_menu};
 }
 
 constexpr ProgramEntry kPrograms[] = {
-    {"belmora", make<Belmora>},
-    {"cadrisk", make<Cadrisk>},
-    {"esquell", make<Esquell>},
-    {"frandle", make<Frandle>},
+    entry<Belmora>("belmora"),
+    entry<Cadrisk>("cadrisk"),
+    entry<Esquell>("esquell"),
+    entry<Frandle>("frandle"),
 };
 
 }  // namespace

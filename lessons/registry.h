@@ -6,12 +6,14 @@
 #include <string>
 
 #include "framework/framework.h"
+#include "lessons/common/menus.h"
 
 namespace lessons {
 
 struct ProgramEntry {
     const char* name;  // the executable's name
     std::unique_ptr<fw::Framework> (*make)(pf::Platform& platform);
+    const MainMenu& (*main_menu)();  // its menus as data
 };
 
 // Every program.

@@ -7,11 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "lessons/belmora/belmora.h"
-#include "lessons/cadrisk/cadrisk.h"
 #include "lessons/common/menus.h"
-#include "lessons/esquell/esquell.h"
-#include "lessons/frandle/frandle.h"
 #include "lessons/registry.h"
 #include "tools/soak/menu_table.h"
 
@@ -41,25 +37,13 @@ std::string of_table(const soak::Menus& m) {
 }
 
 TEST(SoakMenuTable, AgreesWithEachProgramsMenus) {
-    const struct {
-        const char* program;
-        const lessons::MainMenu& menu;
-    } programs[] = {
-        {"belmora", lessons::Belmora::main_menu()},
-        {"cadrisk", lessons::Cadrisk::main_menu()},
-        {"esquell", lessons::Esquell::main_menu()},
-        {"frandle", lessons::Frandle::main_menu()},
-    };
-    for (const auto& p : programs) {
-        SCOPED_TRACE(p.program);
-        const soak::Menus* m = soak::menus_of(p.program);
-        ASSERT_NE(m, nullptr);
-        EXPECT_EQ(of_table(*m), of_program(p.menu));
+    for (const lessons::ProgramEntry& p : lessons::programs()) {
+        SCOPED_TRACE(p.name);
+        const soak::Menus* m = soak::menus_of(p.name);
+        ASSERT_NE(m, nullptr) << "every program the tools know is soaked";
+        EXPECT_EQ(of_table(*m), of_program(p.main_menu()));
     }
-    EXPECT_EQ(soak::menu_table().size(), std::size(programs));
-    // Every program the tools know is soaked.
-    for (const lessons::ProgramEntry& e : lessons::programs()) EXPECT_NE(soak::menus_of(e.name), nullptr) << e.name;
-    EXPECT_EQ(lessons::programs().size(), std::size(programs));
+    EXPECT_EQ(soak::menu_table().size(), lessons::programs().size());
 }
 
 }  // namespace
