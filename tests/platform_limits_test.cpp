@@ -61,19 +61,45 @@ TEST(RunawayHarness, TheDefaultLimitStopsALoopLongBeforeItsGuard) {
     EXPECT_EQ(r.platform->take_ops().size(), pf::RunawayLimits{}.ops);
 }
 
+// Spends `cpu` of this thread's CPU time.
+void burn(std::chrono::nanoseconds cpu) {
+    const auto end = pf::thread_cpu_time() + cpu;
+    while (pf::thread_cpu_time() < end) {
+    }
+}
+
 TEST(RunawayHarness, DrawingTooLongWithoutAKeyQueryFails) {
     RunOptions options;
     options.limits.time = std::chrono::milliseconds(100);
-    const auto start = std::chrono::steady_clock::now();
-    // One line every millisecond, for at most 5 s.
+    const auto start = pf::thread_cpu_time();
+    // A line every millisecond of CPU time, for at most 5 s of it.
     auto slow = [start] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return std::chrono::steady_clock::now() - start > std::chrono::seconds(5);
+        burn(std::chrono::milliseconds(1));
+        return pf::thread_cpu_time() - start > std::chrono::seconds(5);
     };
     bool finished = false;
     EXPECT_NONFATAL_FAILURE(run_probe("x", options, take_keys_then_draw(1, 100000, finished, slow)),
                             "Probe, screen 002 (after 1 key): drawing for more than 100 ms without asking for a key");
     EXPECT_FALSE(finished);
+}
+
+// The limit is the program's own work: a screen held up by a loaded machine,
+// a debugger or SIGSTOP is not a runaway.
+TEST(RunawayHarness, TimeTheProgramDidNotRunDoesNotCount) {
+    RunOptions options;
+    options.limits.time = std::chrono::milliseconds(100);
+    auto stalled = [](Probe& p) {
+        while (p.PF_INKEY().empty()) {
+        }
+        for (int i = 0; i < 200; ++i) {
+            p.PF_LINE(0, 0, 0, 100, 100, 0);
+            if (i == 100) std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        }
+        p.PF_LINE(0, 0, 0, 100, 100, 0);
+    };
+    const testing_support::Run r = run_probe("x", options, stalled);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.platform->keys_delivered(), 1u);
 }
 
 TEST(RunawayHarness, TheProgramsRunLoopDoesNotTakeItForAFailure) {
@@ -113,6 +139,42 @@ TEST(RunawayLimit, EveryKeyQueryStartsTheCountAgain) {
                 p.inkey();
             } catch (const pf::RunawayProgram&) {
                 stopped = static_cast<int>(i);
+            }
+        }
+        EXPECT_EQ(stopped, c.stopped_in);
+    }
+}
+
+// Draws on `p` for `cpu` of this thread's CPU time, a line every 0.2 ms of it.
+void draw_for(pf::HeadlessPlatform& p, std::chrono::microseconds cpu) {
+    for (auto spent = std::chrono::microseconds(0); spent < cpu; spent += std::chrono::microseconds(200)) {
+        burn(std::chrono::microseconds(200));
+        p.draw_line(0, 0, 1, 1, 0);
+    }
+}
+
+TEST(RunawayLimit, EveryKeyQueryStartsTheTimeAgain) {
+    using ms = std::chrono::milliseconds;
+    struct Case {
+        const char* what;
+        std::vector<ms> stretches;
+        int stopped_in;  // the stretch that passes the limit, -1 none
+    } cases[] = {
+        {"under the limit each time, over it together", {ms(60), ms(60), ms(60), ms(60)}, -1},
+        {"past it after some stretches", {ms(60), ms(60), ms(150), ms(60)}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        pf::HeadlessPlatform p(std::vector<pf::Sjis>(10, pf::Sjis("x")));
+        p.set_limits({.time = ms(100)});
+        int stopped = -1;
+        for (std::size_t i = 0; i < c.stretches.size() && stopped < 0; ++i) {
+            try {
+                draw_for(p, c.stretches[i]);
+                p.inkey();
+            } catch (const pf::RunawayProgram& e) {
+                stopped = static_cast<int>(i);
+                EXPECT_NE(e.message().find("drawing for more than 100 ms"), std::string::npos) << e.message();
             }
         }
         EXPECT_EQ(stopped, c.stopped_in);

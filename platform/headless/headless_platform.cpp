@@ -1,11 +1,19 @@
 #include "platform/headless/headless_platform.h"
 
+#include <time.h>
+
 #include <cstdio>
 #include <sstream>
 
 #include "platform/failure.h"
 
 namespace pf {
+
+std::chrono::nanoseconds thread_cpu_time() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return std::chrono::seconds(ts.tv_sec) + std::chrono::nanoseconds(ts.tv_nsec);
+}
 
 void HeadlessPlatform::add_keys(std::vector<Sjis> keys) {
     for (auto& k : keys) keys_.push_back(std::move(k));
@@ -20,7 +28,6 @@ void HeadlessPlatform::type(const std::string& script_text) {
 
 Sjis HeadlessPlatform::inkey() {
     if (!runaway_.empty()) throw RunawayProgram(runaway_);
-    ++queries_;
     Sjis k;
     // A key is "typed" only once the program has looked and found nothing,
     // so a loop that empties the queue never eats the script.
@@ -36,7 +43,7 @@ Sjis HeadlessPlatform::inkey() {
     }
     // Counted from here: what the tool does at a key (a PNG) is not the program's.
     ops_since_query_ = 0;
-    last_query_ = std::chrono::steady_clock::now();
+    last_query_ = thread_cpu_time();
     return k;
 }
 
@@ -48,7 +55,7 @@ void HeadlessPlatform::drawing() {
     // The clock is read every so many operations, not on each: the text path
     // draws one operation a character.
     if (ops_since_query_ % kOpsBetweenClockReads == 0 &&
-        std::chrono::steady_clock::now() - last_query_ > limits_.time) {
+        thread_cpu_time() - last_query_ > limits_.time) {
         const auto ms = limits_.time.count();
         stop_runaway("drawing for more than " +
                      (ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms") +
@@ -82,14 +89,12 @@ void HeadlessPlatform::idle() {
 }
 
 void HeadlessPlatform::run_out() {
-    ended_ = true;
     if (on_key_) on_key_(Sjis());
     throw ProgramEnd{};
 }
 
 void HeadlessPlatform::end() {
     // The program ended itself: the last screen is still wanted.
-    ended_ = true;
     if (on_key_) on_key_(Sjis());
     throw ProgramEnd{};
 }

@@ -19,11 +19,15 @@ namespace pf {
 // for a loop that never ends.  The fullest lesson screens draw under 400
 // operations between two key queries and an equation graph 5,001 dots, so no
 // real screen comes near; a runaway stops within a second, under 100 MB
-// (250 MB in the sanitizer build).
+// (250 MB in the sanitizer build).  The time is the drawing thread's CPU
+// time: a loaded machine, a debugger's stop or SIGSTOP does not count.
 struct RunawayLimits {
     std::size_t ops = 200000;
     std::chrono::milliseconds time{20000};
 };
+
+// The calling thread's CPU time so far.
+std::chrono::nanoseconds thread_cpu_time();
 
 // Thrown when a run goes past its limits.  Neither a Failure nor a
 // std::exception, so the program's error screen never takes it for one of its
@@ -68,8 +72,6 @@ public:
 
     std::size_t keys_left() const { return keys_.size(); }
     std::size_t keys_delivered() const { return delivered_; }
-    std::size_t key_queries() const { return queries_; }
-    bool ended() const { return ended_; }
 
 protected:
     // Throws RunawayProgram once the limits are passed, and at every call after.
@@ -87,12 +89,10 @@ private:
     std::function<void(const Sjis&)> on_key_;
     bool polled_empty_ = false;
     std::size_t delivered_ = 0;
-    std::size_t queries_ = 0;
-    bool ended_ = false;
     std::string run_name_;
     RunawayLimits limits_;
     std::size_t ops_since_query_ = 0;
-    std::chrono::steady_clock::time_point last_query_ = std::chrono::steady_clock::now();
+    std::chrono::nanoseconds last_query_ = thread_cpu_time();
     std::string runaway_;  // the message, once the limits were passed
 };
 

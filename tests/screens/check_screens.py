@@ -285,10 +285,6 @@ def check(name, screens, keys, refs_dir):
 def write(name, screens, keys, refs_dir):
     with open(os.path.join(refs_dir, name + ".screens"), "w", encoding="utf-8", newline="\n") as f:
         f.write(format_screens(screens, keys))
-    # The packed form these replace.
-    for old in (name + ".sums", name + ".lists.gz"):
-        if os.path.exists(os.path.join(refs_dir, old)):
-            os.remove(os.path.join(refs_dir, old))
 
 
 def main(argv, refs_dir=HERE):

@@ -158,9 +158,7 @@ class CheckTest(unittest.TestCase):
 
     def test_written_references_pass_without_what_cannot_be_seen(self):
         screens = [[MENU, MEASURED], [MENU], [FIGURE, MEASURED], [], [FIGURE]]
-        self.write_file("frandle_drill.sums", "old")
         self.assertEqual(self.run_check(self.fake(screens), "--write")[0], 0)
-        self.assertFalse(os.path.exists(os.path.join(self.dir, "frandle_drill.sums")))
         with open(os.path.join(self.dir, "frandle_drill.screens"), encoding="utf-8") as f:
             text = f.read()
         self.assertNotIn("1800", text)
