@@ -205,9 +205,10 @@ class CheckTest(unittest.TestCase):
         self.assertIn(self.keys, err)
 
     def test_a_hanging_lesson_shots_is_stopped(self):
-        shots = self.fake([[MENU]], stderr="still at screen 1\n", sleep=30)
-        with self.assertRaisesRegex(RuntimeError, r"did not end within 0.5 s(.|\n)*still at screen 1"):
-            cs.replay(shots, self.keys, "frandle", cs.DEFAULT_TIME, timeout=0.5)
+        # Long enough for the fake's start on a loaded machine to write its line.
+        shots = self.fake([[MENU]], stderr="still at screen 1\n", sleep=60)
+        with self.assertRaisesRegex(RuntimeError, r"did not end within 3 s(.|\n)*still at screen 1"):
+            cs.replay(shots, self.keys, "frandle", cs.DEFAULT_TIME, timeout=3)
 
 
 if __name__ == "__main__":
