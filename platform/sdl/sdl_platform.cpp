@@ -83,9 +83,14 @@ void SdlPlatform::maximize_window() {
     pump();
 }
 
+// SDL frees the window's surface on every change of size and makes a fresh,
+// zero-filled one, often at the very addresses of the old (the allocator and
+// the shared memory hand them out again), so after a burst of resizes that
+// ends at the old size neither size nor address tells the new surface from
+// the one drawn.  A new surface's userdata is always null: the surface the
+// canvas was made for carries this platform there.
 bool SdlPlatform::canvas_fits(const SDL_Surface* s) const {
-    return canvas_ && s && canvas_->width() == s->w && canvas_->height() == s->h &&
-           (!canvas_pixels_ || canvas_pixels_ == s->pixels);
+    return canvas_ && s && s->userdata == this && canvas_->width() == s->w && canvas_->height() == s->h;
 }
 
 void SdlPlatform::resize_canvas() {
@@ -113,6 +118,7 @@ void SdlPlatform::resize_canvas() {
         canvas_pixels_ = nullptr;
         canvas_ = std::make_unique<Canvas>(s->w, s->h, text_);
     }
+    s->userdata = this;
 }
 
 std::string SdlPlatform::translate(const SDL_Event& e) {
