@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/canvas/canvas_platform.h"
+#include "platform/sdl/x11_watch.h"
 
 struct SDL_Window;
 struct SDL_Surface;
@@ -48,6 +49,7 @@ private:
     bool canvas_fits(const SDL_Surface* s) const;
     void handle(const SDL_Event& e);
 
+    X11Watch x11_;  // made before SDL_Init, ended after SDL_Quit
     SDL_Window* window_ = nullptr;
     std::unique_ptr<Canvas> canvas_;
     // The canvas draws straight into the window's surface when its pixels
