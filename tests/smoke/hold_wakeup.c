@@ -6,7 +6,8 @@
  * connection first, that send fails with BadWindow, read only when SDL closes
  * the second connection at quit.  This holds every wakeup back until
  * XDestroyWindow of its window has been served (the real call, then XSync),
- * then sends it and flushes, so the send always comes too late.
+ * then sends it and flushes, so the send always comes too late.  With
+ * HOLD_WAKEUP_VERBOSE set it says so on stderr each time.
  * Build: cc -shared -fPIC -o hold_wakeup.so hold_wakeup.c -ldl -lX11 */
 #define _GNU_SOURCE
 #include <X11/Xlib.h>
@@ -59,9 +60,9 @@ int XDestroyWindow(Display* d, Window w) {
     XSync(d, False);  /* served: the window is gone */
     for (int i = 0; i < held_count; ++i) {
         if (held[i].window != w) continue;
+        if (getenv("HOLD_WAKEUP_VERBOSE")) fprintf(stderr, "hold_wakeup: a wakeup sent after window 0x%lx was destroyed\n", w);
         real_send(held[i].display, w, False, NoEventMask, &held[i].event);
         XFlush(held[i].display);
-        if (getenv("HOLD_WAKEUP_VERBOSE")) fprintf(stderr, "hold_wakeup: wakeup sent after window 0x%lx was destroyed\n", w);
         held[i] = held[--held_count];
         --i;
     }

@@ -256,6 +256,7 @@ close_by() {
     wait "$APP_PID"
     status=$?
     [ "$status" -eq 0 ] || fail "$PROG: ended with status $status on close ($how, $where)"
+    grep -q 'cannot be preloaded' "$WORK/$PROG.err" && fail "$PROG: hold_wakeup.so was not preloaded"
     if grep -q 'X Error' "$WORK/$PROG.err"; then
       fail "$PROG: an X error on close ($how, $where):"
       grep -v '^[a-z]* [0-9]*$' "$WORK/$PROG.err" | sed 's/^/    /'
