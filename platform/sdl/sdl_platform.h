@@ -1,6 +1,7 @@
 // The real window: a maximised, resizable SDL2 window presenting the canvas,
 // scaled uniformly and letterboxed.  Keys are translated into the programs'
-// key codes; the close button ends the program at once from any state.
+// key codes; the close button ends the program at once from any state, and
+// so does the window's destruction by another client.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 // What the window needs of X11 beside SDL: to know when its window is gone,
-// and to wait for events without SDL's wakeup.  Inactive unless SDL drives
-// the window through X11.
+// and to wait for events without SDL's wakeup.  Only the error handler is
+// there whatever the video driver; the rest waits for an X11 window.
 #pragma once
 
 struct SDL_Window;
