@@ -63,6 +63,7 @@ SdlPlatform::SdlPlatform(const std::string& title) {
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1440, 900,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw std::runtime_error(std::string("SDL_CreateWindow: ") + SDL_GetError());
+    x11_.watch(window_);
     // The canvas goes straight into the window's own surface: only the rows
     // that changed are sent to the display, with no GPU (or GPU emulation)
     // in between, which keeps an idle prompt's blinking cursor cheap.
@@ -83,9 +84,14 @@ void SdlPlatform::maximize_window() {
     pump();
 }
 
+// SDL frees the window's surface on every change of size and makes a fresh,
+// zero-filled one, often at the very addresses of the old (the allocator and
+// the shared memory hand them out again), so after a burst of resizes that
+// ends at the old size neither size nor address tells the new surface from
+// the one drawn.  A new surface's userdata is always null: the surface the
+// canvas was made for carries this platform there.
 bool SdlPlatform::canvas_fits(const SDL_Surface* s) const {
-    return canvas_ && s && canvas_->width() == s->w && canvas_->height() == s->h &&
-           (!canvas_pixels_ || canvas_pixels_ == s->pixels);
+    return canvas_ && s && s->userdata == this && canvas_->width() == s->w && canvas_->height() == s->h;
 }
 
 void SdlPlatform::resize_canvas() {
@@ -113,6 +119,7 @@ void SdlPlatform::resize_canvas() {
         canvas_pixels_ = nullptr;
         canvas_ = std::make_unique<Canvas>(s->w, s->h, text_);
     }
+    s->userdata = this;
 }
 
 std::string SdlPlatform::translate(const SDL_Event& e) {
@@ -175,6 +182,9 @@ void SdlPlatform::handle(const SDL_Event& e) {
         case SDL_QUIT:
             closed_ = true;
             break;
+        case SDL_SYSWMEVENT:
+            x11_.note(e);
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED) full_upload_ = true;
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
@@ -202,6 +212,9 @@ void SdlPlatform::pump() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e);
     last_pump_ = SDL_GetTicks();
+    // The window gone (destroyed by another client) ends the program as a
+    // close does.
+    if (x11_.window_lost()) closed_ = true;
     if (closed_) throw ProgramEnd{};
 }
 
@@ -287,8 +300,12 @@ int SdlPlatform::prepare_while_idle(int timeout_ms) {
 }
 
 void SdlPlatform::wait_for_event(int timeout_ms) {
-    SDL_Event e;
-    if (SDL_WaitEventTimeout(&e, timeout_ms)) handle(e);
+    // On X11 by X11Watch::wait, not SDL's (its wakeup races a close);
+    // events SDL has queued already are no reason to sleep.
+    if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) && !x11_.wait(timeout_ms)) {
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, timeout_ms)) handle(e);
+    }
     pump();
 }
 

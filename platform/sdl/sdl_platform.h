@@ -1,6 +1,7 @@
 // The real window: a maximised, resizable SDL2 window presenting the canvas,
 // scaled uniformly and letterboxed.  Keys are translated into the programs'
-// key codes; the close button ends the program at once from any state.
+// key codes; the close button ends the program at once from any state, and
+// so does the window's destruction by another client.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "platform/canvas/canvas_platform.h"
+#include "platform/sdl/x11_watch.h"
 
 struct SDL_Window;
 struct SDL_Surface;
@@ -48,6 +50,7 @@ private:
     bool canvas_fits(const SDL_Surface* s) const;
     void handle(const SDL_Event& e);
 
+    X11Watch x11_;  // made before SDL_Init, ended after SDL_Quit
     SDL_Window* window_ = nullptr;
     std::unique_ptr<Canvas> canvas_;
     // The canvas draws straight into the window's surface when its pixels

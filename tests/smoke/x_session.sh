@@ -3,14 +3,21 @@
 
 XVFB_PID=""
 
-# Starts Xvfb on the first free display number and exports DISPLAY.
+# How long a wait for the server or a window may take: generous, for a
+# loaded machine; a wait ends as soon as its condition holds.
+X_WAIT=${X_WAIT:-60}
+
+# Starts Xvfb on the first free display number and exports DISPLAY.  The
+# server never resets: one that resets when its last client leaves refuses
+# a program that connects just then ("SDL_Init: x11 not available").
 start_xvfb() {
-  local n
+  local n end
   for n in $(seq 90 190); do
     if [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; then continue; fi
-    Xvfb ":$n" -screen 0 1600x1000x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 </dev/null &
+    Xvfb ":$n" -screen 0 1600x1000x24 -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 </dev/null &
     XVFB_PID=$!
-    for _ in $(seq 50); do
+    end=$((SECONDS + X_WAIT))
+    while [ "$SECONDS" -le "$end" ]; do
       if [ -e "/tmp/.X11-unix/X$n" ] && DISPLAY=":$n" xdotool getmouselocation >/dev/null 2>&1; then
         export DISPLAY=":$n"
         export SDL_VIDEODRIVER=x11
@@ -36,10 +43,18 @@ stop_xvfb() {
   fi
 }
 
-# find_window TITLE: prints the id of the visible window titled TITLE,
-# waiting up to 10 s; prints nothing when none appears.
+# find_window TITLE [PID]: prints the id of the visible window titled TITLE,
+# waiting up to X_WAIT seconds, or until process PID has ended; prints
+# nothing when none appears.
 find_window() {
-  timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -1
+  local end=$((SECONDS + X_WAIT)) wid
+  while [ "$SECONDS" -le "$end" ]; do
+    wid=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
+    if [ -n "$wid" ]; then echo "$wid"; return 0; fi
+    if [ -n "${2:-}" ] && ! kill -0 "$2" 2>/dev/null; then return 1; fi
+    sleep 0.1
+  done
+  return 1
 }
 
 # cpu_ticks PID: user + system time of a process so far, in clock ticks.
