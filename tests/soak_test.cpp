@@ -365,6 +365,10 @@ TEST_F(SoakSupervisor, EachFailureLeavesTheKeysThatReplayIt) {
         const KeyScriptFile script = read_key_script(f->keys_path);
         ASSERT_EQ(script.time.size(), 8u) << script.text;
         EXPECT_NE(script.text.find(std::string(": ") + soak::kind_name(c.kind) + ": "), std::string::npos);
+        // lesson-shots takes the clock from the script's "# time" line.
+        EXPECT_NE(script.text.find("\n# replay: lesson-shots " + std::string(c.program) + " " + f->keys_path + " OUT\n"),
+                  std::string::npos)
+            << script.text.substr(0, 400);
         if (c.keys != kAnyKeys) {
             EXPECT_EQ(script.keys.size(), c.keys);
             EXPECT_EQ(script.run, 1);
