@@ -7,6 +7,8 @@
 // for busy and for hung.
 #include <alloca.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -313,6 +315,17 @@ protected:
         }
         return nullptr;
     }
+    // The failure of `program`, which must be of `kind` and name `reason`;
+    // nullptr (and the test failed) for none.
+    static const soak::Failure* expect_failure(const std::string& program, soak::Kind kind,
+                                               const std::string& reason) {
+        const soak::Failure* f = failure_of(program);
+        EXPECT_NE(f, nullptr) << output_;
+        if (f == nullptr) return nullptr;
+        EXPECT_STREQ(soak::kind_name(f->kind), soak::kind_name(kind));
+        EXPECT_NE(f->reason.find(reason), std::string::npos) << f->reason;
+        return f;
+    }
     static const soak::ProgramTotals* totals_of(const std::string& program) {
         for (const soak::ProgramTotals& t : report_.programs) {
             if (t.program == program) return &t;
@@ -358,10 +371,8 @@ TEST_F(SoakSupervisor, EachFailureLeavesTheKeysThatReplayIt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.program);
-        const soak::Failure* f = failure_of(c.program);
-        ASSERT_NE(f, nullptr) << output_;
-        EXPECT_STREQ(soak::kind_name(f->kind), soak::kind_name(c.kind));
-        EXPECT_NE(f->reason.find(c.reason), std::string::npos) << f->reason;
+        const soak::Failure* f = expect_failure(c.program, c.kind, c.reason);
+        if (f == nullptr) continue;
         const KeyScriptFile script = read_key_script(f->keys_path);
         ASSERT_EQ(script.time.size(), 8u) << script.text;
         EXPECT_NE(script.text.find(std::string(": ") + soak::kind_name(c.kind) + ": "), std::string::npos);
@@ -443,10 +454,8 @@ TEST_F(SoakSupervisor, ARestartedProgramsFailureKeepsTheKeysOfItsLastStart) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.program);
-        const soak::Failure* f = failure_of(c.program);
-        ASSERT_NE(f, nullptr) << output_;
-        EXPECT_STREQ(soak::kind_name(f->kind), soak::kind_name(c.kind));
-        EXPECT_NE(f->reason.find(c.reason), std::string::npos) << f->reason;
+        const soak::Failure* f = expect_failure(c.program, c.kind, c.reason);
+        if (f == nullptr) continue;
         const KeyScriptFile script = read_key_script(f->keys_path);
         EXPECT_EQ(script.run, 1);
         EXPECT_EQ(script.keys.size(), c.keys);
@@ -548,10 +557,10 @@ TEST_F(SoakSupervisor, MemoryLostFailsItsProgram) {
 }
 
 // The watchdog alone, on children of the test's own with no heartbeat: a
-// child busy for longer than the bound for a sleeping one (computing, in a
-// process of its own as LeakSanitizer walks the heap, or writing) is let be;
-// one that sleeps is stopped at that bound, one that computes for ever at the
-// long one.
+// child busy for longer than the bound for a sleeping one (computing, also in
+// bursts or with next to no CPU, in a process of its own as LeakSanitizer
+// walks the heap, or writing) is let be; one that sleeps is stopped at that
+// bound, one that computes for ever at the long one.
 TEST(SoakWatchdog, TellsABusyChildFromASleepingOne) {
     constexpr soak::Watchdog kBounds{.asleep = 500ms, .busy = 2500ms};
     constexpr auto kBusyFor = 1200ms;  // past `asleep`, well short of `busy`
@@ -565,6 +574,15 @@ TEST(SoakWatchdog, TellsABusyChildFromASleepingOne) {
         bool hung, asleep;
     } cases[] = {
         {"computes, then ends", [&] { spin(kBusyFor); }, false, false},
+        {"computes in bursts of 50 ms, blocking between",
+         [&] {
+             for (const auto until = std::chrono::steady_clock::now() + kBusyFor;
+                  std::chrono::steady_clock::now() < until;) {
+                 spin(50ms);
+                 std::this_thread::sleep_for(1ms);
+             }
+         },
+         false, false},
         {"waits for a process of its own that computes",
          [&] {
              const pid_t pid = fork();
@@ -596,6 +614,36 @@ TEST(SoakWatchdog, TellsABusyChildFromASleepingOne) {
             EXPECT_EQ(end.status, 0);
         }
     }
+
+    // A child that computes with next to no CPU, as on a machine loaded far
+    // beyond its cores: at the lowest priority (nice 19, under a fiftieth of
+    // the core), on one core with a process that spins there at the normal one.
+    cpu_set_t allowed;
+    ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (CPU_ISSET(cpu, &allowed)) {
+            CPU_SET(cpu, &one);
+            break;
+        }
+    }
+    const pid_t spinner = fork();
+    ASSERT_GE(spinner, 0);
+    if (spinner == 0) {
+        sched_setaffinity(0, sizeof one, &one);
+        for (;;) spin(1s);
+    }
+    const soak::ChildEnd starved = soak::run_in_child(
+        [&] {
+            if (sched_setaffinity(0, sizeof one, &one) != 0 || setpriority(PRIO_PROCESS, 0, 19) != 0) std::_Exit(3);
+            spin(kBusyFor);
+        },
+        nullptr, {.asleep = kBounds.asleep});  // its slices come seconds apart: it ends late
+    kill(spinner, SIGKILL);
+    waitpid(spinner, nullptr, 0);
+    EXPECT_FALSE(starved.hung) << (starved.asleep ? "taken for asleep" : "stopped as busy");
+    EXPECT_EQ(starved.status, 0);
 }
 
 }  // namespace

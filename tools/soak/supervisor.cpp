@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <new>
 #include <optional>
 #include <sstream>
@@ -242,20 +243,33 @@ std::string own_line(const std::string& text) {
     return summary;
 }
 
-// The CPU time of process `pid` and of its child processes, live and reaped:
-// what the sanitizers do in a process of their own (LeakSanitizer walks the
-// heap in one; a symbolizer may run in one) is the child's work too.
-std::chrono::nanoseconds tree_cpu(pid_t pid, int depth = 0) {
-    std::chrono::nanoseconds total{0};
+using SteadyClock = std::chrono::steady_clock;
+
+// What a look at a child's processes finds: their CPU time, live and reaped,
+// and each task's state and voluntary context switches (one each time it
+// blocked: slept, waited, read from disk).  What the sanitizers do in a
+// process of their own (LeakSanitizer walks the heap in one; a symbolizer may
+// run in one) is the child's work too.
+struct TreeLook {
+    struct Task {
+        pid_t tid;
+        bool runnable;  // running, or waiting for a CPU
+        long long voluntary;
+    };
+    std::chrono::nanoseconds cpu{0};
+    std::vector<Task> tasks;
+};
+
+void look_at(pid_t pid, int depth, TreeLook& look) {
     clockid_t clock;
     timespec ts;
     if (clock_getcpuclockid(pid, &clock) == 0 && clock_gettime(clock, &ts) == 0) {
-        total += std::chrono::seconds(ts.tv_sec) + std::chrono::nanoseconds(ts.tv_nsec);
+        look.cpu += std::chrono::seconds(ts.tv_sec) + std::chrono::nanoseconds(ts.tv_nsec);
     }
-    const std::string dir = "/proc/" + std::to_string(pid);
+    const std::filesystem::path dir = "/proc/" + std::to_string(pid);
     // Children reaped: cutime and cstime, the 16th and 17th fields of stat
-    // (counted after the name, which may hold spaces), in clock ticks.
-    std::ifstream stat_file(dir + "/stat");
+    // (counted after the name, which may hold blanks), in clock ticks.
+    std::ifstream stat_file(dir / "stat");
     const std::string stat((std::istreambuf_iterator<char>(stat_file)), std::istreambuf_iterator<char>());
     if (const std::size_t name_end = stat.rfind(')'); name_end != std::string::npos) {
         std::istringstream fields(stat.substr(name_end + 1));
@@ -264,19 +278,75 @@ std::chrono::nanoseconds tree_cpu(pid_t pid, int depth = 0) {
         }
         long long cutime = 0, cstime = 0;
         if (fields >> cutime >> cstime) {
-            total += std::chrono::duration_cast<std::chrono::nanoseconds>(
-                std::chrono::duration<double>(static_cast<double>(cutime + cstime) /
-                                              static_cast<double>(sysconf(_SC_CLK_TCK))));
+            look.cpu += std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(
+                static_cast<double>(cutime + cstime) / static_cast<double>(sysconf(_SC_CLK_TCK))));
         }
     }
-    if (depth >= 4) return total;
     std::error_code ec;
-    for (const auto& task : std::filesystem::directory_iterator(dir + "/task", ec)) {
+    for (const auto& task : std::filesystem::directory_iterator(dir / "task", ec)) {
+        std::ifstream status(task.path() / "status");
+        TreeLook::Task t{.tid = static_cast<pid_t>(std::atoi(task.path().filename().c_str())), .runnable = false,
+                         .voluntary = -1};
+        for (std::string line; std::getline(status, line);) {
+            if (line.rfind("State:", 0) == 0) t.runnable = line.find_first_not_of(" \t", 6) == line.find('R', 6);
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0) t.voluntary = std::atoll(line.c_str() + 24);
+        }
+        if (t.voluntary >= 0) look.tasks.push_back(t);
+        if (depth >= 4) continue;
         std::ifstream children(task.path() / "children");
-        for (pid_t child; children >> child;) total += tree_cpu(child, depth + 1);
+        for (pid_t child; children >> child;) look_at(child, depth + 1, look);
     }
-    return total;
 }
+
+// Whether a child works or sleeps.  It works when since its last sign of
+// work it used at least a twentieth of a core (a busy child gets a fifth even
+// with four busy processes a core beside it; one that wakes every 5 ms to
+// sleep again, about a two-hundredth in the sanitizer build), or when one of its
+// tasks is runnable and has not blocked for a quarter of the bound for
+// sleeping: a busy task never blocks, however little CPU a loaded machine
+// leaves it, while a sleeping one blocks on every turn, however long it then
+// waits to run.
+class WorkWatch {
+public:
+    WorkWatch(pid_t pid, std::chrono::milliseconds asleep) : pid_(pid), unblocked_(asleep / 4) {}
+
+    // Looks at the child's processes; `alive` is a sign of life of another
+    // kind (a heartbeat, output).
+    void look(SteadyClock::time_point now, bool alive) {
+        TreeLook tree;
+        look_at(pid_, 0, tree);
+        std::map<pid_t, Blocked> blocked;
+        for (const TreeLook::Task& t : tree.tasks) {
+            const auto before = blocked_.find(t.tid);
+            const Blocked b = before != blocked_.end() && before->second.voluntary == t.voluntary
+                                  ? before->second
+                                  : Blocked{t.voluntary, now};
+            if (t.runnable && now - b.since >= unblocked_) alive = true;
+            blocked.emplace(t.tid, b);
+        }
+        blocked_.swap(blocked);
+        cpu_at_life_ = std::min(cpu_at_life_, tree.cpu);  // a child process reaped, not yet counted
+        if (alive || (tree.cpu - cpu_at_life_) * kBusyShare >= now - life_at_) {
+            life_at_ = now;
+            cpu_at_life_ = tree.cpu;
+        }
+    }
+    // The time since the last sign of life.
+    SteadyClock::duration idle(SteadyClock::time_point now) const { return now - life_at_; }
+
+private:
+    static constexpr int kBusyShare = 20;
+    struct Blocked {
+        long long voluntary;
+        SteadyClock::time_point since;  // first seen to have blocked that often
+    };
+
+    pid_t pid_;
+    SteadyClock::duration unblocked_;
+    std::map<pid_t, Blocked> blocked_;
+    SteadyClock::time_point life_at_ = SteadyClock::now();
+    std::chrono::nanoseconds cpu_at_life_{0};
+};
 
 std::string seconds_text(std::chrono::milliseconds ms) {
     char s[32];
@@ -397,34 +467,24 @@ ChildEnd run_in_child(const std::function<void()>& body, const std::atomic<std::
         return true;
     };
 
-    // A sign of life is a heartbeat, output, or CPU time: at least a
-    // twentieth of a core since the last sign.  A busy child gets a fifth of
-    // a core even with four busy processes a core beside it; a sleeping one,
-    // waking every few milliseconds, well under a hundredth.
-    constexpr int kBusyShare = 20;
+    // A sign of life is a heartbeat, output, or work (see WorkWatch).
     ChildEnd end;
     int status = 0;
     std::uint64_t seen = heartbeat ? heartbeat->load() : 0;
-    auto beat_at = std::chrono::steady_clock::now();
-    auto life_at = beat_at;
-    std::chrono::nanoseconds life_cpu{0};
+    auto beat_at = SteadyClock::now();
+    WorkWatch work(pid, watchdog.asleep);
     for (;;) {
         // Also the wait between looks: poll ignores a closed pipe (fd -1).
         const bool wrote = poll(&pipe_in, 1, 10) > 0 && pass_on();
         if (waitpid(pid, &status, WNOHANG) == pid) break;
-        const auto now = std::chrono::steady_clock::now();
-        const std::chrono::nanoseconds cpu = tree_cpu(pid);
-        life_cpu = std::min(life_cpu, cpu);  // a child process reaped, not yet counted
+        const auto now = SteadyClock::now();
         const std::uint64_t beat = heartbeat ? heartbeat->load() : seen;
         if (beat != seen) {
             seen = beat;
             beat_at = now;
         }
-        if (beat_at == now || wrote || (cpu - life_cpu) * kBusyShare >= now - life_at) {
-            life_at = now;
-            life_cpu = cpu;
-        }
-        const bool asleep = now - life_at > watchdog.asleep;
+        work.look(now, beat_at == now || wrote);
+        const bool asleep = work.idle(now) > watchdog.asleep;
         if (asleep || now - beat_at > watchdog.busy) {
             kill(pid, SIGKILL);
             waitpid(pid, &status, 0);

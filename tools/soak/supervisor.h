@@ -33,11 +33,12 @@ struct ChildEnd {
     std::string report;
 };
 
-// When a child that does not move its heartbeat is taken for hung.  Asleep (no
-// CPU time to speak of, its own or its child processes', and nothing written
-// to stderr) for `asleep`; busy (drawing, a sanitizer writing its report or
-// walking the heap) for `busy` since the last heartbeat.  A slow machine makes
-// a busy child slower, never asleep.
+// When a child that does not move its heartbeat is taken for hung.  Asleep
+// for `asleep`: nothing written to stderr, and no work, its own or its child
+// processes' (under a twentieth of a core, and no task that stays runnable
+// without blocking for a quarter of `asleep`).  Busy (drawing, a sanitizer
+// writing its report or walking the heap) for `busy` since the last
+// heartbeat.  A loaded machine makes a busy child slower, never asleep.
 struct Watchdog {
     std::chrono::milliseconds asleep{30000};
     std::chrono::milliseconds busy{30000};
