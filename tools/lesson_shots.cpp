@@ -4,7 +4,9 @@
 // script.  At every key query that finds the script's next key it writes
 // OUTDIR/NNN.png (the screen as shown) and OUTDIR/NNN.txt (the display list of
 // everything drawn since the previous one); when the keys run out it writes
-// the last screen and ends with status 0.  --lists-only writes no PNG (the
+// the last screen and ends with status 0.  The clock is --time, else the key
+// script's "# time HH:MM:SS" line (the last, as the screen check reads it),
+// else 12:00:00.  --lists-only writes no PNG (the
 // screen references compare display lists only, and encoding is most of the
 // cost).  A program that goes on drawing without asking for a key is stopped
 // at the headless platform's limits: status 1, the screen named on stderr.
@@ -26,7 +28,8 @@ int usage() {
                  "  KEYS     key script: characters as typed; {Enter} {Backspace} {Left} {Right}\n"
                  "           {Up} {Down} {Clear} as named keys; blank lines and # lines are skipped\n"
                  "  OUTDIR   where NNN.png and NNN.txt are written\n"
-                 "  --time   fixes the clock (drills draw the same problems)\n"
+                 "  --time   fixes the clock (drills draw the same problems); without it, the key\n"
+                 "           script's \"# time HH:MM:SS\" line does, else 12:00:00\n"
                  "  --lists-only  writes the NNN.txt display lists and no PNG\n";
     return 2;
 }
@@ -39,12 +42,37 @@ bool valid_time(const std::string& t) {
     return std::stoi(t.substr(0, 2)) < 24 && std::stoi(t.substr(3, 2)) < 60 && std::stoi(t.substr(6, 2)) < 60;
 }
 
+// The time of the script's last "# time HH:MM:SS" line ("" for none): '#',
+// blanks, "time", blanks, the time, blanks.  False for a line of that form
+// whose time is not a time of day (25:00:00).
+bool script_time(const std::string& script, std::string& time) {
+    std::istringstream in(script);
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    for (std::string line; std::getline(in, line);) {
+        std::size_t i = 0;
+        if (line.empty() || line[i++] != '#') continue;
+        while (i < line.size() && blank(line[i])) ++i;
+        if (line.compare(i, 4, "time") != 0) continue;
+        i += 4;
+        const std::size_t word_end = i;
+        while (i < line.size() && blank(line[i])) ++i;
+        if (i == word_end) continue;  // "# timetable", not a time line
+        std::size_t end = line.size();
+        while (end > i && blank(line[end - 1])) --end;
+        const std::string t = line.substr(i, end - i);
+        if (t.size() != 8 || t[2] != ':' || t[5] != ':') continue;
+        if (!valid_time(t)) return false;
+        time = t;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 4) return usage();
     std::string program = argv[1], keys_path = argv[2], out_dir = argv[3];
-    std::string time = "12:00:00";
+    std::string time;
     bool lists_only = false;
     for (int i = 4; i < argc; ++i) {
         std::string opt = argv[i];
@@ -69,6 +97,13 @@ int main(int argc, char** argv) {
     if (!pf::parse_key_script(text.str(), keys, error)) {
         std::cerr << "lesson-shots: " << keys_path << ": " << error << "\n";
         return 2;
+    }
+    if (time.empty()) {
+        if (!script_time(text.str(), time)) {
+            std::cerr << "lesson-shots: " << keys_path << ": its # time line is not a time of day\n";
+            return 2;
+        }
+        if (time.empty()) time = "12:00:00";
     }
     std::error_code ec;
     std::filesystem::create_directories(out_dir, ec);

@@ -7,6 +7,7 @@ to which screen, and what a failure reports.
 With LESSON_SHOTS the key mapping is also checked against the real replay.
 """
 import os
+import subprocess
 import sys
 import tempfile
 import textwrap
@@ -107,6 +108,48 @@ class KeysTest(unittest.TestCase):
             n = next(i + 2 for i, k in enumerate(keys) if k[2] == digit)
             self.assertTrue(any(op.endswith(f'"{echo}"') for op in screens[n - 1]), cs.screen_label(n, keys))
             self.assertFalse(any(op.endswith(f'"{echo}"') for op in screens[n - 2]), cs.screen_label(n - 1, keys))
+
+
+class TimeLineTest(unittest.TestCase):
+    # Without --time, lesson-shots fixes the clock by the key script's
+    # "# time" line, so a soak's key script replays as it is written; --time
+    # still wins, and without either the clock is 12:00:00.
+    SOAK_HEADER = ("# lesson-soak seed 1, run 2: error-screen: ...\n"
+                   "# replay: lesson-shots esquell soak-esquell-seed1-run2-error-screen.keys OUT\n")
+    KEYS = "3{Enter}\n6{Enter}\nkk2{Enter}\n"  # Esquell's random drill: its problem follows the clock
+
+    def shots(self, script, *args):
+        with tempfile.TemporaryDirectory() as tmp:
+            path = os.path.join(tmp, "esquell_time.keys")
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(script)
+            out = os.path.join(tmp, "out")
+            r = subprocess.run([LESSON_SHOTS, "esquell", path, out, "--lists-only", *args], stdin=subprocess.DEVNULL,
+                               capture_output=True, encoding="utf-8", errors="replace", timeout=cs.TIMEOUT_S)
+            screens = []
+            if r.returncode == 0:
+                for name in sorted(os.listdir(out)):
+                    with open(os.path.join(out, name), encoding="utf-8") as f:
+                        screens.append(f.read())
+            return r.returncode, r.stderr, screens
+
+    def setUp(self):
+        if not LESSON_SHOTS:
+            self.skipTest("needs lesson-shots")
+
+    def test_the_time_line_sets_the_clock_unless_time_is_given(self):
+        by_line = self.shots(self.SOAK_HEADER + "# time 07:31:12\n" + self.KEYS)
+        self.assertEqual(by_line[0], 0, by_line[1])
+        self.assertEqual(by_line, self.shots(self.KEYS, "--time", "07:31:12"))
+        default = self.shots(self.KEYS)
+        self.assertNotEqual(by_line[2], default[2])
+        self.assertEqual(self.shots("# time 07:31:12\n" + self.KEYS, "--time", "12:00:00"), default)
+        self.assertEqual(self.shots(self.KEYS, "--time", "12:00:00"), default)
+
+    def test_a_time_line_with_no_time_of_day_is_an_error(self):
+        status, err, _ = self.shots("# time 25:00:00\n" + self.KEYS)
+        self.assertEqual(status, 2)
+        self.assertIn("esquell_time.keys: its # time line is not a time of day", err)
 
 
 # Stands in for lesson-shots: writes the screens it was made with, then ends

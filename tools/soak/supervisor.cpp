@@ -8,17 +8,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <new>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <system_error>
 
-#include "platform/headless/headless_platform.h"
 #include "tools/soak/key_stream.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -39,9 +43,9 @@ namespace {
 // pages, which cost a third more time when every run had its own.)
 struct SoakState {
     std::atomic<std::uint64_t> queries{0};        // key queries: the heartbeat
-    std::atomic<std::uint64_t> run{0};            // the run in progress, from 1
-    std::atomic<std::uint64_t> earlier_keys{0};   // keys of the runs before it
-    std::atomic<std::uint64_t> delivered{0};      // keys of this run given to the program
+    std::atomic<std::uint64_t> run{0};               // the run in progress, from 1
+    std::atomic<std::uint64_t> earlier_delivered{0};  // keys the runs before it gave the program
+    std::atomic<std::uint64_t> delivered{0};         // keys of this run given to the program
     std::atomic<std::uint64_t> session_start{0};  // its first key since the program last started
     std::atomic<std::uint64_t> starts{0};
     std::atomic<std::uint64_t> most_ops{0}, deepest{0};
@@ -86,7 +90,9 @@ constexpr std::uint64_t kWarmUpKeys = 2000;
 // is a failure at once, with the keys up to that point.
 class SoakPlatform : public pf::HeadlessPlatform {
 public:
-    SoakPlatform(SoakState& st, const Options& o, const char* stack_base) : st_(st), o_(o), base_(stack_base) {}
+    SoakPlatform(SoakState& st, const Options& o, const char* stack_base) : st_(st), o_(o), base_(stack_base) {
+        set_limits(o.limits);
+    }
 
     pf::Sjis inkey() override {
         st_.queries.fetch_add(1, std::memory_order_relaxed);
@@ -155,7 +161,8 @@ bool leaked() {
 // that is written when it fails, so the script replays what it was given.  A
 // program that ends itself (its last row) is started again on a fresh
 // platform, as a pupil would start it again: the script of a failure then
-// begins at that start.
+// begins at that start.  One that ends before taking a key fails: a pupil
+// could not have started it again.
 void child_run(const MakeProgram& make, const std::string& program, const Run& run, const Options& o,
                const char* stack_base, SoakState& st) {
     std::vector<pf::Sjis> all;
@@ -163,7 +170,7 @@ void child_run(const MakeProgram& make, const std::string& program, const Run& r
     if (!pf::parse_key_script(script_of(run.keys, 0, run.keys.size()), all, error) || all.size() != run.keys.size()) {
         throw std::logic_error("the soak's keys do not read back from their key script " + error);
     }
-    for (std::size_t start = 0; start < all.size();) {
+    for (std::size_t start = 0, run_starts = 1; start < all.size(); ++run_starts) {
         st.session_start = start;
         ++st.starts;
         SoakPlatform platform(st, o, stack_base);
@@ -177,7 +184,12 @@ void child_run(const MakeProgram& make, const std::string& program, const Run& r
             st.fail(Kind::Hang, e.message());
             return;
         }
-        if (st.kind >= 0 || platform.keys_delivered() == 0) return;
+        if (st.kind >= 0) return;
+        if (platform.keys_delivered() == 0) {
+            st.fail(Kind::NoKeys, "the program ended before taking a key, at its start " + std::to_string(run_starts) +
+                                      " in the run");
+            return;
+        }
         start += platform.keys_delivered();
     }
 }
@@ -189,7 +201,7 @@ void child_soak(const MakeProgram& make, const Menus& m, Rng rng, const Options&
     const char* base = static_cast<const char*>(__builtin_frame_address(0));
     for (std::uint64_t sent = 0; sent < o.keys && st.kind < 0;) {
         const Run run = next_run(rng, m, o.keys - sent);
-        st.earlier_keys = sent;
+        st.earlier_delivered += st.delivered;
         st.delivered = 0;
         st.run_deepest = 0;
         st.warm_deepest = 0;
@@ -202,21 +214,139 @@ void child_soak(const MakeProgram& make, const Menus& m, Rng rng, const Options&
     }
 }
 
-// A sanitizer's own line on what went wrong: UndefinedBehaviorSanitizer's
-// "file:line:col: runtime error: ...", else the "SUMMARY: ..." that
-// AddressSanitizer and LeakSanitizer end with (the error and where).
-std::string sanitizer_line(const std::string& text) {
-    std::string summary;
+// The child's own line on what went wrong, from what it wrote to stderr:
+// UndefinedBehaviorSanitizer's "file:line:col: runtime error: ...", a failed
+// PF_CHECK's "file:line: check failed: ...", the runtime's "terminate called
+// ..." on an exception nothing caught (with its what() line), else the
+// "SUMMARY: ..." that AddressSanitizer and LeakSanitizer end with (the error
+// and where).
+std::string own_line(const std::string& text) {
+    std::vector<std::string> lines;
     for (std::size_t at = 0; at < text.size();) {
         std::size_t end = text.find('\n', at);
         if (end == std::string::npos) end = text.size();
-        const std::string line = text.substr(at, end - at);
+        lines.push_back(text.substr(at, end - at));
         at = end + 1;
+    }
+    std::string summary;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
         if (line.find(": runtime error: ") != std::string::npos) return line;
+        if (line.find(": check failed: ") != std::string::npos) return line;
+        if (line.rfind("terminate called ", 0) == 0) {
+            const std::string next = i + 1 < lines.size() ? lines[i + 1] : "";
+            const std::size_t what = next.find("what():");
+            return what == std::string::npos ? line : line + "; " + next.substr(what);
+        }
         if (summary.empty() && line.rfind("SUMMARY: ", 0) == 0) summary = line.substr(9);
     }
     return summary;
 }
+
+using SteadyClock = std::chrono::steady_clock;
+
+// What a look at a child's processes finds: their CPU time, live and reaped,
+// and each task's state and voluntary context switches (one each time it
+// blocked: slept, waited, read from disk).  What the sanitizers do in a
+// process of their own (LeakSanitizer walks the heap in one; a symbolizer may
+// run in one) is the child's work too.
+struct TreeLook {
+    struct Task {
+        pid_t tid;
+        bool runnable;  // running, or waiting for a CPU
+        long long voluntary;
+    };
+    std::chrono::nanoseconds cpu{0};
+    std::vector<Task> tasks;
+};
+
+void look_at(pid_t pid, int depth, TreeLook& look) {
+    clockid_t clock;
+    timespec ts;
+    if (clock_getcpuclockid(pid, &clock) == 0 && clock_gettime(clock, &ts) == 0) {
+        look.cpu += std::chrono::seconds(ts.tv_sec) + std::chrono::nanoseconds(ts.tv_nsec);
+    }
+    const std::filesystem::path dir = "/proc/" + std::to_string(pid);
+    // Children reaped: cutime and cstime, the 16th and 17th fields of stat
+    // (counted after the name, which may hold blanks), in clock ticks.
+    std::ifstream stat_file(dir / "stat");
+    const std::string stat((std::istreambuf_iterator<char>(stat_file)), std::istreambuf_iterator<char>());
+    if (const std::size_t name_end = stat.rfind(')'); name_end != std::string::npos) {
+        std::istringstream fields(stat.substr(name_end + 1));
+        std::string field;
+        for (int n = 3; n < 16 && fields >> field; ++n) {
+        }
+        long long cutime = 0, cstime = 0;
+        if (fields >> cutime >> cstime) {
+            look.cpu += std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(
+                static_cast<double>(cutime + cstime) / static_cast<double>(sysconf(_SC_CLK_TCK))));
+        }
+    }
+    std::error_code ec;
+    for (const auto& task : std::filesystem::directory_iterator(dir / "task", ec)) {
+        std::ifstream status(task.path() / "status");
+        TreeLook::Task t{.tid = static_cast<pid_t>(std::atoi(task.path().filename().c_str())), .runnable = false,
+                         .voluntary = -1};
+        for (std::string line; std::getline(status, line);) {
+            if (line.rfind("State:", 0) == 0) t.runnable = line.find_first_not_of(" \t", 6) == line.find('R', 6);
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0) t.voluntary = std::atoll(line.c_str() + 24);
+        }
+        if (t.voluntary >= 0) look.tasks.push_back(t);
+        if (depth >= 4) continue;
+        std::ifstream children(task.path() / "children");
+        for (pid_t child; children >> child;) look_at(child, depth + 1, look);
+    }
+}
+
+// Whether a child works or sleeps.  It works when since its last sign of
+// work it used at least a twentieth of a core (a busy child gets a fifth even
+// with four busy processes a core beside it; one that wakes every 5 ms to
+// sleep again, about a two-hundredth in the sanitizer build), or when one of its
+// tasks is runnable and has not blocked for a quarter of the bound for
+// sleeping: a busy task never blocks, however little CPU a loaded machine
+// leaves it, while a sleeping one blocks on every turn, however long it then
+// waits to run.
+class WorkWatch {
+public:
+    WorkWatch(pid_t pid, std::chrono::milliseconds asleep) : pid_(pid), unblocked_(asleep / 4) {}
+
+    // Looks at the child's processes; `alive` is a sign of life of another
+    // kind (a heartbeat, output).
+    void look(SteadyClock::time_point now, bool alive) {
+        TreeLook tree;
+        look_at(pid_, 0, tree);
+        std::map<pid_t, Blocked> blocked;
+        for (const TreeLook::Task& t : tree.tasks) {
+            const auto before = blocked_.find(t.tid);
+            const Blocked b = before != blocked_.end() && before->second.voluntary == t.voluntary
+                                  ? before->second
+                                  : Blocked{t.voluntary, now};
+            if (t.runnable && now - b.since >= unblocked_) alive = true;
+            blocked.emplace(t.tid, b);
+        }
+        blocked_.swap(blocked);
+        cpu_at_life_ = std::min(cpu_at_life_, tree.cpu);  // a child process reaped, not yet counted
+        if (alive || (tree.cpu - cpu_at_life_) * kBusyShare >= now - life_at_) {
+            life_at_ = now;
+            cpu_at_life_ = tree.cpu;
+        }
+    }
+    // The time since the last sign of life.
+    SteadyClock::duration idle(SteadyClock::time_point now) const { return now - life_at_; }
+
+private:
+    static constexpr int kBusyShare = 20;
+    struct Blocked {
+        long long voluntary;
+        SteadyClock::time_point since;  // first seen to have blocked that often
+    };
+
+    pid_t pid_;
+    SteadyClock::duration unblocked_;
+    std::map<pid_t, Blocked> blocked_;
+    SteadyClock::time_point life_at_ = SteadyClock::now();
+    std::chrono::nanoseconds cpu_at_life_{0};
+};
 
 std::string seconds_text(std::chrono::milliseconds ms) {
     char s[32];
@@ -231,8 +361,7 @@ std::string write_key_script(const Options& o, const std::string& program, std::
                              std::to_string(run_no) + "-" + kind_name(kind) + ".keys";
     std::ofstream(path, std::ios::binary) << "# lesson-soak seed " << o.seed << ", run " << run_no << ": "
                                           << kind_name(kind) << ": " << reason << "\n"
-                                          << "# replay: lesson-shots " << program << " " << path
-                                          << " OUT --time " << run.clock << "\n"
+                                          << "# replay: lesson-shots " << program << " " << path << " OUT\n"
                                           << "# time " << run.clock << "\n"
                                           << script_of(run.keys, from, to);
     return path;
@@ -244,9 +373,11 @@ std::string write_key_script(const Options& o, const std::string& program, std::
 std::optional<Failure> soak_program(const Menus& m, Rng& rng, const MakeProgram& make, const Options& o,
                                     ProgramTotals& t) {
     const SharedSoakState st;
-    const ChildEnd end = run_in_child([&] { child_soak(make, m, rng, o, *st); }, &st->queries, o.watchdog);
+    const ChildEnd end = run_in_child([&] { child_soak(make, m, rng, o, *st); }, &st->queries,
+                                      Watchdog{.asleep = o.watchdog, .busy = o.busy_watchdog});
     const std::uint64_t failing_run = st->run, delivered = st->delivered;
-    t.keys = st->earlier_keys + delivered;
+    t.keys = st->earlier_delivered + delivered;
+    t.runs = failing_run;
     t.starts = st->starts;
     t.most_ops = st->most_ops;
     t.deepest = st->deepest;
@@ -263,7 +394,9 @@ std::optional<Failure> soak_program(const Menus& m, Rng& rng, const MakeProgram&
     std::string reason;
     if (end.hung) {
         kind = Kind::Hang;
-        reason = "no key asked for in " + seconds_text(o.watchdog);
+        reason = end.asleep ? "asleep for " + seconds_text(o.watchdog) +
+                                  " without asking for a key (no CPU time used, nothing written)"
+                            : "no key asked for in " + seconds_text(o.busy_watchdog) + ", though busy";
     } else if (end.signal != 0) {
         reason = "killed by signal " + std::to_string(end.signal) + " (" + strsignal(end.signal) + ")";
     } else if (end.status != 0) {
@@ -290,12 +423,13 @@ const char* kind_name(Kind k) {
         case Kind::Hang: return "hang";
         case Kind::ErrorScreen: return "error-screen";
         case Kind::Growth: return "growth";
+        case Kind::NoKeys: return "no-keys";
     }
     return "?";
 }
 
 ChildEnd run_in_child(const std::function<void()>& body, const std::atomic<std::uint64_t>* heartbeat,
-                      std::chrono::milliseconds watchdog) {
+                      const Watchdog& watchdog) {
     int err[2];
     if (pipe(err) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
     std::fflush(nullptr);  // else the child holds the same unwritten output
@@ -320,34 +454,42 @@ ChildEnd run_in_child(const std::function<void()>& body, const std::atomic<std::
     // where it happened in the soak's output, and kept to name the failure.
     std::string text;
     pollfd pipe_in{err[0], POLLIN, 0};
+    // True when it passed something on.
     const auto pass_on = [&] {
         char buf[4096];
         const ssize_t n = read(pipe_in.fd, buf, sizeof buf);
         if (n <= 0) {
             if (n == 0 || errno != EINTR) pipe_in.fd = -1;
-            return;
+            return false;
         }
         std::fwrite(buf, 1, static_cast<std::size_t>(n), stderr);
         if (text.size() < (1u << 16)) text.append(buf, static_cast<std::size_t>(n));
+        return true;
     };
 
+    // A sign of life is a heartbeat, output, or work (see WorkWatch).
     ChildEnd end;
     int status = 0;
     std::uint64_t seen = heartbeat ? heartbeat->load() : 0;
-    auto since = std::chrono::steady_clock::now();
+    auto beat_at = SteadyClock::now();
+    WorkWatch work(pid, watchdog.asleep);
     for (;;) {
         // Also the wait between looks: poll ignores a closed pipe (fd -1).
-        if (poll(&pipe_in, 1, 10) > 0) pass_on();
+        const bool wrote = poll(&pipe_in, 1, 10) > 0 && pass_on();
         if (waitpid(pid, &status, WNOHANG) == pid) break;
-        const auto now = std::chrono::steady_clock::now();
+        const auto now = SteadyClock::now();
         const std::uint64_t beat = heartbeat ? heartbeat->load() : seen;
         if (beat != seen) {
             seen = beat;
-            since = now;
-        } else if (now - since > watchdog) {
+            beat_at = now;
+        }
+        work.look(now, beat_at == now || wrote);
+        const bool asleep = work.idle(now) > watchdog.asleep;
+        if (asleep || now - beat_at > watchdog.busy) {
             kill(pid, SIGKILL);
             waitpid(pid, &status, 0);
             end.hung = true;
+            end.asleep = asleep;
             break;
         }
     }
@@ -355,7 +497,7 @@ ChildEnd run_in_child(const std::function<void()>& body, const std::atomic<std::
     close(err[0]);
     if (!end.hung && WIFSIGNALED(status)) end.signal = WTERMSIG(status);
     if (!end.hung && WIFEXITED(status)) end.status = WEXITSTATUS(status);
-    end.report = sanitizer_line(text);
+    end.report = own_line(text);
     return end;
 }
 
@@ -374,9 +516,12 @@ Report run_soak(const std::vector<Menus>& programs, const MakeProgram& make, con
             report.failures.push_back(std::move(*f));
         }
         t.seconds = std::chrono::duration<double>(clock_type::now() - p_start).count();
-        std::fprintf(out, "%-8s %8llu keys %5llu runs  most ops retained %5llu  deepest stack %5llu KB  %6.1f s\n",
+        std::fprintf(out,
+                     "%-8s %8llu keys %5llu runs (%llu starts)  most ops retained %5llu  deepest stack %5llu KB  "
+                     "%6.1f s\n",
                      t.program.c_str(), static_cast<unsigned long long>(t.keys),
-                     static_cast<unsigned long long>(t.starts), static_cast<unsigned long long>(t.most_ops),
+                     static_cast<unsigned long long>(t.runs), static_cast<unsigned long long>(t.starts),
+                     static_cast<unsigned long long>(t.most_ops),
                      static_cast<unsigned long long>(t.deepest / 1024), t.seconds);
         std::fflush(out);
         report.programs.push_back(std::move(t));

@@ -15,26 +15,41 @@
 #include <vector>
 
 #include "framework/framework.h"
+#include "platform/headless/headless_platform.h"
 #include "tools/soak/menu_table.h"
 
 namespace soak {
 
 // How a child process ended: exited with `status`, killed by `signal`, or
-// killed by the watchdog (`hung`).  `report` is a sanitizer's one line on
-// what went wrong, from what the child wrote to stderr, if it wrote one.
+// killed by the watchdog (`hung`; `asleep` when its bound for a sleeping
+// child bit).  `report` is the child's own line on what went wrong, from what
+// it wrote to stderr, if it wrote one: a sanitizer's, a failed PF_CHECK's, or
+// the runtime's on an exception nothing caught.
 struct ChildEnd {
     bool hung = false;
+    bool asleep = false;
     int signal = 0;
     int status = 0;
     std::string report;
 };
 
+// When a child that does not move its heartbeat is taken for hung.  Asleep
+// for `asleep`: nothing written to stderr, and no work, its own or its child
+// processes' (under a twentieth of a core, and no task that stays runnable
+// without blocking for a quarter of `asleep`).  Busy (drawing, a sanitizer
+// writing its report or walking the heap) for `busy` since the last
+// heartbeat.  A loaded machine makes a busy child slower, never asleep.
+struct Watchdog {
+    std::chrono::milliseconds asleep{30000};
+    std::chrono::milliseconds busy{30000};
+};
+
 // Runs `body` in a child process and waits for it, passing on what it writes
-// to stderr.  The child is killed once `heartbeat` (a counter in memory the
-// child shares; nullptr for none) has not moved for `watchdog`.  The caller
-// must not have started threads: only the forking one goes on in the child.
+// to stderr.  `heartbeat` is a counter in memory the child shares (nullptr for
+// none).  The caller must not have started threads: only the forking one goes
+// on in the child.
 ChildEnd run_in_child(const std::function<void()>& body, const std::atomic<std::uint64_t>* heartbeat,
-                      std::chrono::milliseconds watchdog);
+                      const Watchdog& watchdog);
 
 using MakeProgram = std::function<std::unique_ptr<fw::Framework>(const std::string& program, pf::Platform&)>;
 
@@ -46,11 +61,17 @@ struct Options {
     // past its depth at a run's first keys.
     std::size_t max_stack_kb = 256;
     std::size_t stack_growth_kb = 32;
-    std::chrono::milliseconds watchdog{30000};  // the longest a run may go without a key query
-    std::string failures = ".";                 // where failing runs' key scripts go
+    // The longest a run may go without a key query while it sleeps, and at
+    // all (busy): see Watchdog.
+    std::chrono::milliseconds watchdog{30000};
+    std::chrono::milliseconds busy_watchdog{30000};
+    // How far a run may draw without a key query: the headless platform's.
+    pf::RunawayLimits limits;
+    std::string failures = ".";  // where failing runs' key scripts go
 };
 
-enum class Kind { Crash, Hang, ErrorScreen, Growth };
+// A failure's kind; NoKeys: the program ended, at a start, before taking a key.
+enum class Kind { Crash, Hang, ErrorScreen, Growth, NoKeys };
 const char* kind_name(Kind k);
 
 struct Failure {
@@ -62,7 +83,8 @@ struct Failure {
 
 struct ProgramTotals {
     std::string program;
-    std::uint64_t keys = 0;    // keys the program was given
+    std::uint64_t keys = 0;    // keys delivered to the program
+    std::uint64_t runs = 0;    // its runs, as a key script's runN counts them
     std::uint64_t starts = 0;  // times it was started (it ends itself at its last row)
     std::uint64_t most_ops = 0, deepest = 0;
     double seconds = 0;
