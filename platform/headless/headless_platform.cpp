@@ -43,7 +43,9 @@ Sjis HeadlessPlatform::inkey() {
     }
     // Counted from here: what the tool does at a key (a PNG) is not the program's.
     ops_since_query_ = 0;
-    last_query_ = thread_cpu_time();
+    // The CPU clock is a system call, too dear for a key query that polls:
+    // it is read at the next clock look instead (64 operations on).
+    last_query_.reset();
     return k;
 }
 
@@ -54,8 +56,10 @@ void HeadlessPlatform::drawing() {
     }
     // The clock is read every so many operations, not on each: the text path
     // draws one operation a character.
-    if (ops_since_query_ % kOpsBetweenClockReads == 0 &&
-        thread_cpu_time() - last_query_ > limits_.time) {
+    if (ops_since_query_ % kOpsBetweenClockReads != 0) return;
+    const std::chrono::nanoseconds now = thread_cpu_time();
+    if (!last_query_) last_query_ = now;
+    if (now - *last_query_ > limits_.time) {
         const auto ms = limits_.time.count();
         stop_runaway("drawing for more than " +
                      (ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms") +

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,7 +93,8 @@ private:
     std::string run_name_;
     RunawayLimits limits_;
     std::size_t ops_since_query_ = 0;
-    std::chrono::nanoseconds last_query_ = thread_cpu_time();
+    // Since the last key query (from its first clock look); none until then.
+    std::optional<std::chrono::nanoseconds> last_query_;
     std::string runaway_;  // the message, once the limits were passed
 };
 
